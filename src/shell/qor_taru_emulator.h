@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+class Qor_SocketTaru;
+class QOR_FormSettingsTARU;
+class Main_Widget_Start;
+class Main_Widget_Log;
+class Taru_Widget_Emul;
+class Taru_Widget_File;
+
+// The one main window: owns every component and is the switchboard between them.
+// Components never hold pointers to each other; they call g_pMainWindow.
+class QOR_TARU_Emulator : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit QOR_TARU_Emulator(QWidget* parent = nullptr);
+    ~QOR_TARU_Emulator() override;
+
+    // Log sinks.
+    void logText(QString strText);
+    void logPacket(int nDir, const char* pData, int nLen);
+
+    // Connection control.
+    void setRunning(bool bRun);
+    void connectToServer();
+    void onConnected();
+    void onDisconnected();
+
+    // Structure selection and work page.
+    QString getStructString();
+    void applyStruct(int nType, const char* pBytes, int nLen);
+    void setWorkPage(int nPage);
+
+    // Event-name lookups.
+    int getEventCode(QString strName);
+    QString getEventName(int nCode);
+    QStringList getEventList();
+
+    // Forwarders from the protocol client to the manual page.
+    void sendCurTMI();
+    void addNumPage(unsigned char nCount);
+    void confirmCurTMI();
+    void confirmNumPageExt(int nNumPage);
+    void confirmNumPage(int nNumPage);
+    void setMileage(float fMileage);
+    void sendEventRcs(bool bStop);
+    void sendEventRfu(bool bStop);
+    void setStateIn(int nInput, bool bState);
+    void setStateOut(int nOutput, bool bState);
+
+    // Forwarders to the protocol client.
+    void sendPackTMI(unsigned int nNumPage, const char* pData, int nLen);
+    void sendPackCurTMI(const char* pData, int nLen);
+    void sendPackArrTMI(int nCount, const char* pData, int nLen);
+    void sendPackExtTMI(unsigned int nNumPage, const char* pData, int nLen);
+    void sendPackArrExtTMI(int nCount, const char* pData, int nLen);
+    void sendHeaderCurTMI(const char* pData, int nLen);
+    void sendHeaderAnswerTMI(const char* pData, int nLen);
+    void setPing(bool bOn, int nSec);
+
+public slots:
+    void slot_triggered_Menu_StartStop();
+    void slot_triggered_Menu_Settings();
+    void slot_triggered_Menu_Save();
+    void slot_triggered_Menu_Quit();
+    void slot_finished(int);
+    void slot_currentIndexChanged_Lng(QString text);
+
+private:
+    bool m_bRunning = false;
+
+    Qor_SocketTaru* m_pSocket = nullptr;
+    QOR_FormSettingsTARU* m_pFormSettings = nullptr;
+    Main_Widget_Start* m_pWidgetStart = nullptr;
+    Main_Widget_Log* m_pWidgetLog = nullptr;
+    Taru_Widget_Emul* m_pWidgetEmul = nullptr;
+    Taru_Widget_File* m_pWidgetFile = nullptr;
+};
+
+// The program-wide pointer to the main window; null until its initialisation starts.
+extern QOR_TARU_Emulator* g_pMainWindow;
+// The program version shown in the window title.
+extern const QString g_strVersion;
