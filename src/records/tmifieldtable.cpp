@@ -113,3 +113,11 @@ int encodeTmiBody(const TmiFieldTable& table, const void* pRecord, const unsigne
     }
     return nLen;
 }
+
+void encodeTmiRecord(const TmiFieldTable& table, const void* pRecord, const unsigned char* pMask, int nMaskBytes,
+                     unsigned char* pBuf, int* pLen, QString* pText)
+{
+    pText->clear();
+    *pLen = encodeTmiBody(table, pRecord, pMask, nMaskBytes, pBuf, pText);
+    pText->append(QLatin1String("\r\n"));
+}
