@@ -117,6 +117,7 @@ private slots:
     void accelModuleSign();
     void ecoDrvAccelOrder();
     void textsEmptyBeforeUse();
+    void startsZeroFilled();
     void extHead_data();
     void extHead();
     void extText();
@@ -367,6 +368,20 @@ void tst_TmiRecord::textsEmptyBeforeUse()
     QVERIFY(r1.getText().isEmpty());
     QVERIFY(r2.getText().isEmpty() && r2.getTextExt().isEmpty());
     QVERIFY(r3.getText().isEmpty() && r3.getTextExt().isEmpty());
+}
+
+// Nothing uninitialised reaches the wire: a fresh record is zeros but for the stamped times.
+void tst_TmiRecord::startsZeroFilled()
+{
+    TmiRecord_Taru1 r1;
+    TmiRecord_Taru3 r3;
+    setMask(r1, fullMask(kMaskBytesTaru1));
+    setMask(r3, fullMask(kMaskBytesTaru3));
+    QByteArray expected(kTmiSizeTaru3, 0);
+    for (int nOffset : {6, 15, 216, 355})
+        expected.replace(nOffset, 4, le32(kClock));
+    QCOMPARE(encodeObject(r3).body.toHex(' '), expected.toHex(' '));
+    QCOMPARE(encodeObject(r1).body.toHex(' '), expected.left(kTmiSizeTaru1).toHex(' '));
 }
 
 void tst_TmiRecord::extHead_data()
