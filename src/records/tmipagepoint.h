@@ -65,7 +65,8 @@ protected:
     ~TmiPagePoint() = default;
 
 private:
-    static_assert(sizeof(Record) <= sizeof(TmiData_Taru3), "a page record is a TARU 3 record or a prefix of one");
+    static_assert(sizeof(Record) <= sizeof(TmiData_Taru3),
+                  "a page record is a TARU 3 record or a prefix of one");
 
     quint8 m_nPageType = 0;
     quint8 m_nVersion = 0;

@@ -46,7 +46,8 @@ QString onesAt(std::initializer_list<int> positions)
     return bits;
 }
 
-template <typename Page> QByteArray encode(const Page& page, const QString& bits, quint8 bCurTime = 0, qint32 nNumPage = 0)
+template <typename Page>
+QByteArray encode(const Page& page, const QString& bits, quint8 bCurTime = 0, qint32 nNumPage = 0)
 {
     TmiSendParam param;
     param.StructBits = bits;
@@ -138,7 +139,8 @@ void tst_TmiPage::packFormat_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addRow("%s", "first and eighth") << "10000001" << QByteArray::fromHex("8100");
     QTest::addRow("%s", "seven ones") << ones(7) << QByteArray::fromHex("fe00");
-    QTest::addRow("%s", "TARU 2 string") << ones(122) << QByteArray(15, char(0xFF)) + char(0xC0) + QByteArray(16, 0);
+    QTest::addRow("%s", "TARU 2 string")
+        << ones(122) << QByteArray(15, char(0xFF)) + char(0xC0) + QByteArray(16, 0);
     QTest::addRow("%s", "longer than the block") << ones(300) << QByteArray(32, char(0xFF));
 }
 
@@ -163,27 +165,28 @@ void tst_TmiPage::presets()
     initTmiData_Taru2(&record);
 
     QByteArray expected(kTmiSizeTaru2, 0);
-    const auto fill = [&](int nFrom, int nCount, char value) { expected.replace(nFrom, nCount, QByteArray(nCount, value)); };
+    const auto fill = [&](int nFrom, int nCount, char value)
+    { expected.replace(nFrom, nCount, QByteArray(nCount, value)); };
     const QByteArray minusOne = QByteArray::fromHex("000080bf");
     const QByteArray int16Min = QByteArray::fromHex("0080");
     expected[14] = 99;
-    fill(103, 8, char(0x80));                 // Temp1-8
-    expected.replace(113, 4, minusOne);       // CAN_FuelConsumption
-    fill(117, 2, char(0xFF));                 // CAN_EngineTurns
-    expected[119] = char(0x80);               // CAN_Temp
-    expected.replace(120, 4, minusOne);       // CAN_FullRun
-    fill(124, 10, char(0xFF));                // CAN_AxleLoad_1-5
-    fill(134, 3, char(0xFF));                 // pedals and engine load
-    fill(143, 3, char(0xFF));                 // CAN_TimeTO, CAN_Speed
-    expected[154] = 1;                        // NaviHDop
-    expected[155] = 1;                        // NaviPDop
+    fill(103, 8, char(0x80));           // Temp1-8
+    expected.replace(113, 4, minusOne); // CAN_FuelConsumption
+    fill(117, 2, char(0xFF));           // CAN_EngineTurns
+    expected[119] = char(0x80);         // CAN_Temp
+    expected.replace(120, 4, minusOne); // CAN_FullRun
+    fill(124, 10, char(0xFF));          // CAN_AxleLoad_1-5
+    fill(134, 3, char(0xFF));           // pedals and engine load
+    fill(143, 3, char(0xFF));           // CAN_TimeTO, CAN_Speed
+    expected[154] = 1;                  // NaviHDop
+    expected[155] = 1;                  // NaviPDop
     for (int n = 0; n < 30; ++n)
-        expected[258 + 3 * n] = char(0x80);   // TiresTemp1-30
-    fill(350, 5, char(0xFF));                 // TahoSpeed, TahoOdometer
-    fill(360, 6, char(0xFF));                 // DispLastIndex, AccelDelta
+        expected[258 + 3 * n] = char(0x80); // TiresTemp1-30
+    fill(350, 5, char(0xFF));               // TahoSpeed, TahoOdometer
+    fill(360, 6, char(0xFF));               // DispLastIndex, AccelDelta
     for (int nOffset : {366, 368, 370, 372, 374, 376})
         expected.replace(nOffset, 2, int16Min); // AccelLinear, AccelModule, AccelAngular +/-
-    fill(380, 16, char(0xFF));                // Passager_1-16
+    fill(380, 16, char(0xFF));                  // Passager_1-16
 
     QCOMPARE(bytesOf(record).toHex(' '), expected.toHex(' '));
     QCOMPARE(record.CAN_FuelConsumption, -1.0f);
@@ -205,10 +208,14 @@ void tst_TmiPage::numPageText_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("text");
-    QTest::addRow("%s", "bit 0 clear") << "0111" << "n/a";
-    QTest::addRow("%s", "bit 0 set") << "1" << "4294967295";
-    QTest::addRow("%s", "digit two") << "2" << "4294967295";
-    QTest::addRow("%s", "empty") << "" << "n/a";
+    QTest::addRow("%s", "bit 0 clear") << "0111"
+                                       << "n/a";
+    QTest::addRow("%s", "bit 0 set") << "1"
+                                     << "4294967295";
+    QTest::addRow("%s", "digit two") << "2"
+                                     << "4294967295";
+    QTest::addRow("%s", "empty") << ""
+                                 << "n/a";
 }
 
 void tst_TmiPage::numPageText()
@@ -231,7 +238,8 @@ void tst_TmiPage::codeTextTaru2()
     const TmiPage_Taru2 withoutBit(kTmiPageTypeNormal, 20, "10", &record);
     QCOMPARE(withBit.getCodeText(), QStringLiteral("7"));
     QCOMPARE(withoutBit.getCodeText(), QStringLiteral("n/a"));
-    setTmiEventNameLookup([](int nCode) { return nCode == 7 ? QStringLiteral("Ignition") : QString::number(nCode); });
+    setTmiEventNameLookup([](int nCode)
+                          { return nCode == 7 ? QStringLiteral("Ignition") : QString::number(nCode); });
     QCOMPARE(withBit.getCodeText(), QStringLiteral("(7) Ignition"));
     QCOMPARE(withoutBit.getCodeText(), QStringLiteral("n/a"));
     setTmiEventNameLookup([](int nCode) { return QString::number(nCode); });
