@@ -255,8 +255,8 @@ void QOR_FormSettingsTARU::retranslate()
 }
 
 // ---- TARU 3 page --------------------------------------------------------------------------
-// Stand-in behaviour while the TARU 3 page is not built: the entry shows an empty page and keeps
-// the stored mask as it came, so nothing of it is lost on the next save.
+// Until the TARU 3 page is built, its entry shows an empty page and keeps the stored mask as it
+// came, so nothing of it is lost on the next save. The page replaces the bodies below.
 
 namespace
 {
@@ -274,10 +274,11 @@ void QOR_FormSettingsTARU::retranslateTaru3()
 {
 }
 
+// Unknown without the page: the size label stays empty.
 int QOR_FormSettingsTARU::sizeTaru3()
 {
     return -1;
-} // unknown without the page
+}
 
 quint8 QOR_FormSettingsTARU::countBitsTaru3()
 {
