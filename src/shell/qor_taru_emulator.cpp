@@ -1,35 +1,188 @@
 #include "qor_taru_emulator.h"
 
-// Placeholder switchboard: every forwarder is wired as its component arrives.
+#include "main_widget_log.h"
+#include "main_widget_start.h"
+#include "ui_qor_taru_emulator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QIcon>
+#include <QKeySequence>
+#include <QSettings>
+#include <QTranslator>
 
 QOR_TARU_Emulator* g_pMainWindow = nullptr;
 const QString g_strVersion = QStringLiteral("2.0.0");
 
-QOR_TARU_Emulator::QOR_TARU_Emulator(QWidget* parent)
-    : QMainWindow(parent)
+namespace
 {
+const char* const kSettingsFile = "setTaru.xml";
+const char* const kSettingsRoot = "QOR_Taru_Emulator";
+const char* const kIconPlay = ":/Image/Resources/play.png";
+const char* const kIconStop = ":/Image/Resources/stop.png";
+
+QString languageDirPath()
+{
+    return QDir::currentPath() + QStringLiteral("/Language/");
+}
+// The platform's standard sequence; platforms without one for Quit (no desktop theme) get Ctrl+Q.
+QKeySequence standardShortcut(QKeySequence::StandardKey key)
+{
+    const QKeySequence seq(key);
+    if (seq.isEmpty() && key == QKeySequence::Quit)
+        return QKeySequence(Qt::CTRL + Qt::Key_Q);
+    return seq;
+}
+} // namespace
+
+// The icons live in the emulator library's resources, which a static library must register itself.
+static void initResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+QOR_TARU_Emulator::QOR_TARU_Emulator(QWidget* parent)
+    : QMainWindow(parent), ui(new QOR_Designer_TARU_EmulatorClass)
+{
+    initResources();
+    ui->setupUi(this);
     setWindowTitle(QStringLiteral("Emulator TARU   ver. %1").arg(g_strVersion));
-    g_pMainWindow = this;
+    initialize();
 }
 
 QOR_TARU_Emulator::~QOR_TARU_Emulator()
 {
+    removeTranslators();
     if (g_pMainWindow == this)
         g_pMainWindow = nullptr;
 }
 
-void QOR_TARU_Emulator::logText(QString) {}
-void QOR_TARU_Emulator::logPacket(int, const char*, int) {}
-void QOR_TARU_Emulator::setRunning(bool bRun) { m_bRunning = bRun; }
+// Creates the components in their fixed order: each later one may rely on the earlier ones.
+void QOR_TARU_Emulator::initialize()
+{
+    g_pMainWindow = this;
+    createActions();
+    loadEvents();
+
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    // Structure dialog.
+    m_pWidgetStart = new Main_Widget_Start(ui->dockWidget_Start, this);
+    m_pWidgetLog = new Main_Widget_Log(ui->dockWidget_Log, this);
+    // Manual page.
+    // Track player.
+
+    loadSettings();
+
+    // Selected structure to the manual page.
+    // Protocol client, last: no traffic may reach a component that does not exist yet.
+}
+
+// ---- Log sinks ----
+
+void QOR_TARU_Emulator::logText(QString strText)
+{
+    if (m_pWidgetLog)
+        m_pWidgetLog->addText(strText);
+}
+
+void QOR_TARU_Emulator::logPacket(int nDir, const char* pData, int nLen)
+{
+    if (m_pWidgetLog)
+        m_pWidgetLog->addPacket(nDir, pData, nLen);
+}
+
+// ---- Connection control ----
+
+void QOR_TARU_Emulator::setRunning(bool bRun)
+{
+    m_bRunning = bRun;
+    setStartStopLook();
+    if (bRun)
+        connectToServer();
+}
+
+void QOR_TARU_Emulator::setStartStopLook()
+{
+    if (!m_pActionStartStop)
+        return;
+    m_pActionStartStop->setIcon(QIcon(QString::fromLatin1(m_bRunning ? kIconStop : kIconPlay)));
+    m_pActionStartStop->setToolTip(m_bRunning ? tr("emul_003") : tr("emul_002"));
+}
+
 void QOR_TARU_Emulator::connectToServer() {}
-void QOR_TARU_Emulator::onConnected() {}
-void QOR_TARU_Emulator::onDisconnected() {}
-QString QOR_TARU_Emulator::getStructString() { return QString(); }
+
+void QOR_TARU_Emulator::onConnected()
+{
+    if (m_pWidgetLog)
+        m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_465")));
+}
+
+void QOR_TARU_Emulator::onDisconnected()
+{
+    if (m_pWidgetLog)
+        m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_466")));
+    if (m_pWidgetStart)
+        m_pWidgetStart->setStopped();
+}
+
+// ---- Structure selection and work page ----
+
+QString QOR_TARU_Emulator::getStructString()
+{
+    return QString();
+}
+
 void QOR_TARU_Emulator::applyStruct(int, const char*, int) {}
-void QOR_TARU_Emulator::setWorkPage(int) {}
-int QOR_TARU_Emulator::getEventCode(QString) { return 0; }
-QString QOR_TARU_Emulator::getEventName(int nCode) { return QString("%1").arg(nCode); }
-QStringList QOR_TARU_Emulator::getEventList() { return QStringList(); }
+
+void QOR_TARU_Emulator::setWorkPage(int nPage)
+{
+    if (nPage == 0)
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Emul);
+    else if (nPage == 1)
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_File);
+}
+
+bool QOR_TARU_Emulator::isEmulPageShown() const
+{
+    return ui->stackedWidget_Main->currentWidget() == ui->page_Emul;
+}
+
+// ---- Event names ----
+
+int QOR_TARU_Emulator::getEventCode(QString strName)
+{
+    return m_vecEvents.codeOf(strName);
+}
+
+QString QOR_TARU_Emulator::getEventName(int nCode)
+{
+    return m_vecEvents.nameOf(nCode);
+}
+
+QStringList QOR_TARU_Emulator::getEventList()
+{
+    return m_vecEvents.names();
+}
+
+void QOR_TARU_Emulator::getEventList(QStringList& list)
+{
+    if (!m_vecEvents.isEmpty())
+        list = m_vecEvents.names();
+}
+
+void QOR_TARU_Emulator::loadEvents()
+{
+    m_vecEvents.clear();
+}
+
+// ---- Forwarders from the protocol client to the manual page ----
+
 void QOR_TARU_Emulator::sendCurTMI() {}
 void QOR_TARU_Emulator::addNumPage(unsigned char) {}
 void QOR_TARU_Emulator::confirmCurTMI() {}
@@ -40,6 +193,9 @@ void QOR_TARU_Emulator::sendEventRcs(bool) {}
 void QOR_TARU_Emulator::sendEventRfu(bool) {}
 void QOR_TARU_Emulator::setStateIn(int, bool) {}
 void QOR_TARU_Emulator::setStateOut(int, bool) {}
+
+// ---- Forwarders to the protocol client ----
+
 void QOR_TARU_Emulator::sendPackTMI(unsigned int, const char*, int) {}
 void QOR_TARU_Emulator::sendPackCurTMI(const char*, int) {}
 void QOR_TARU_Emulator::sendPackArrTMI(int, const char*, int) {}
@@ -48,9 +204,207 @@ void QOR_TARU_Emulator::sendPackArrExtTMI(int, const char*, int) {}
 void QOR_TARU_Emulator::sendHeaderCurTMI(const char*, int) {}
 void QOR_TARU_Emulator::sendHeaderAnswerTMI(const char*, int) {}
 void QOR_TARU_Emulator::setPing(bool, int) {}
-void QOR_TARU_Emulator::slot_triggered_Menu_StartStop() {}
+
+// ---- Tool bar ----
+
+void QOR_TARU_Emulator::createActions()
+{
+    struct ActionDef
+    {
+        QAction** ppAction;
+        const char* icon;
+        const char* key;
+        QKeySequence::StandardKey shortcut;
+        void (QOR_TARU_Emulator::*slot)();
+    };
+    const ActionDef defs[] = {
+        {&m_pActionStartStop, kIconPlay, "emul_002", QKeySequence::Refresh,
+         &QOR_TARU_Emulator::slot_triggered_Menu_StartStop},
+        {&m_pActionSettings, ":/Image/Resources/settings.png", "emul_004", QKeySequence::Open,
+         &QOR_TARU_Emulator::slot_triggered_Menu_Settings},
+        {&m_pActionSave, ":/Image/Resources/save.png", "emul_005", QKeySequence::Save,
+         &QOR_TARU_Emulator::slot_triggered_Menu_Save},
+        {&m_pActionQuit, ":/Image/Resources/exit.png", "emul_006", QKeySequence::Quit,
+         &QOR_TARU_Emulator::slot_triggered_Menu_Quit},
+    };
+    for (const ActionDef& def : defs)
+    {
+        QAction* pAction = new QAction(QIcon(QString::fromLatin1(def.icon)), tr(def.key), this);
+        pAction->setPriority(QAction::LowPriority);
+        pAction->setShortcut(standardShortcut(def.shortcut));
+        connect(pAction, &QAction::triggered, this, def.slot);
+        ui->mainToolBar->addAction(pAction);
+        *def.ppAction = pAction;
+    }
+
+    m_pComboLng = new QComboBox();
+    connect(m_pComboLng, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int nIndex) { slot_currentIndexChanged_Lng(m_pComboLng->itemText(nIndex)); });
+    ui->mainToolBar->addWidget(m_pComboLng);
+
+    fillLanguages();
+}
+
+void QOR_TARU_Emulator::slot_triggered_Menu_StartStop()
+{
+    if (m_pWidgetStart)
+        m_pWidgetStart->startStop();
+}
+
 void QOR_TARU_Emulator::slot_triggered_Menu_Settings() {}
-void QOR_TARU_Emulator::slot_triggered_Menu_Save() {}
-void QOR_TARU_Emulator::slot_triggered_Menu_Quit() { close(); }
-void QOR_TARU_Emulator::slot_finished(int) { close(); }
-void QOR_TARU_Emulator::slot_currentIndexChanged_Lng(QString) {}
+
+void QOR_TARU_Emulator::slot_triggered_Menu_Save()
+{
+    QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
+    settings.setValue(QStringLiteral("windowState"), saveState(0));
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+}
+
+void QOR_TARU_Emulator::slot_triggered_Menu_Quit()
+{
+    close();
+}
+
+void QOR_TARU_Emulator::slot_finished(int)
+{
+    slot_triggered_Menu_Quit();
+}
+
+// ---- Settings ----
+
+void QOR_TARU_Emulator::loadSettings()
+{
+    QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
+    restoreState(settings.value(QStringLiteral("windowState")).toByteArray(), 0);
+    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+}
+
+// ---- Languages ----
+
+QString QOR_TARU_Emulator::languageName(QString strCode)
+{
+    if (strCode == m_strCodeRu)
+        return m_strLngRu;
+    if (strCode == m_strCodeEn)
+        return m_strLngEn;
+    return QString();
+}
+
+QString QOR_TARU_Emulator::languageCode(QString strName)
+{
+    if (strName == m_strLngRu)
+        return m_strCodeRu;
+    if (strName == m_strLngEn)
+        return m_strCodeEn;
+    return QString();
+}
+
+QString QOR_TARU_Emulator::languageCodeOfFile(const QString& strFileName)
+{
+    const int nLen = strFileName.length();
+    const int nPos = strFileName.indexOf(QLatin1Char('_'), nLen - 7);
+    if (nPos < 0)
+        return strFileName.left(nLen - 3);
+    return strFileName.mid(nPos + 1, nLen - 3 - (nPos + 1));
+}
+
+void QOR_TARU_Emulator::fillLanguages()
+{
+    m_strLngRu = QStringLiteral("Russian (Русский)");
+    m_strCodeRu = QStringLiteral("ru");
+    m_strLngEn = QStringLiteral("English");
+    m_strCodeEn = QStringLiteral("en");
+    m_pComboLng->clear();
+
+    const QStringList files = QDir(languageDirPath())
+                                  .entryList(QStringList{QStringLiteral("*.qm")}, QDir::Files, QDir::Unsorted);
+    QStringList codes;
+    for (const QString& strFile : files)
+    {
+        const QString strCode = languageCodeOfFile(strFile);
+        if (!codes.contains(strCode))
+            codes.append(strCode);
+    }
+    if (codes.isEmpty())
+        return;
+
+    for (const QString& strCode : codes)
+    {
+        const QString strName = languageName(strCode);
+        if (!strName.isEmpty())
+            m_pComboLng->addItem(strName);
+    }
+    m_pComboLng->setCurrentIndex(0);
+    installLanguage(languageCode(m_pComboLng->currentText()));
+}
+
+void QOR_TARU_Emulator::removeTranslators()
+{
+    for (QTranslator* pTranslator : qAsConst(m_pTranslators))
+        QCoreApplication::removeTranslator(pTranslator);
+    qDeleteAll(m_pTranslators);
+    m_pTranslators.clear();
+}
+
+void QOR_TARU_Emulator::installLanguage(QString strCode)
+{
+    if (strCode.isEmpty())
+        strCode = QStringLiteral("RU");
+    removeTranslators();
+
+    QDir dir(languageDirPath());
+    if (!dir.exists())
+        dir.mkpath(QStringLiteral("."));
+    m_listQm = dir.entryList(QStringList{QStringLiteral("*%1.qm").arg(strCode)}, QDir::Files, QDir::Unsorted);
+    for (const QString& strFile : qAsConst(m_listQm))
+    {
+        // A file that does not load is installed all the same: it then translates nothing.
+        QTranslator* pTranslator = new QTranslator();
+        pTranslator->load(strFile, QStringLiteral("./Language"));
+        QCoreApplication::installTranslator(pTranslator);
+        m_pTranslators.append(pTranslator);
+    }
+    retranslate();
+}
+
+void QOR_TARU_Emulator::slot_currentIndexChanged_Lng(QString text)
+{
+    installLanguage(languageCode(text));
+}
+
+void QOR_TARU_Emulator::retranslate()
+{
+    setWindowTitle(tr("emul_001"));
+    // The texts are set again too: they were made before any language was installed, and the
+    // tool bar's overflow menu shows them.
+    const struct
+    {
+        QAction* pAction;
+        QString strText;
+    } texts[] = {{m_pActionStartStop, tr("emul_002")},
+                 {m_pActionSettings, tr("emul_004")},
+                 {m_pActionSave, tr("emul_005")},
+                 {m_pActionQuit, tr("emul_006")}};
+    for (const auto& t : texts)
+    {
+        if (t.pAction)
+        {
+            t.pAction->setText(t.strText);
+            t.pAction->setToolTip(t.strText);
+        }
+    }
+    setStartStopLook();
+
+    loadEvents();
+
+    if (ui->dockWidget_Start)
+        ui->dockWidget_Start->setWindowTitle(tr("emul_007"));
+
+    // Structure dialog.
+    if (m_pWidgetStart)
+        m_pWidgetStart->retranslate();
+    if (m_pWidgetLog)
+        m_pWidgetLog->retranslate();
+    // Manual page.
+    // Track player.
+}

@@ -1,15 +1,29 @@
 #pragma once
 
+#include "eventtable.h"
+
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QTranslator;
 class Qor_SocketTaru;
 class QOR_FormSettingsTARU;
 class Main_Widget_Start;
 class Main_Widget_Log;
 class Taru_Widget_Emul;
 class Taru_Widget_File;
+
+namespace Ui
+{
+class QOR_Designer_TARU_EmulatorClass;
+}
+using QOR_Designer_TARU_EmulatorClass = Ui::QOR_Designer_TARU_EmulatorClass;
 
 // The one main window: owns every component and is the switchboard between them.
 // Components never hold pointers to each other; they call g_pMainWindow.
@@ -40,6 +54,8 @@ public:
     int getEventCode(QString strName);
     QString getEventName(int nCode);
     QStringList getEventList();
+    // Fills list with the event names; an empty table leaves it as it is.
+    void getEventList(QStringList& list);
 
     // Forwarders from the protocol client to the manual page.
     void sendCurTMI();
@@ -63,6 +79,13 @@ public:
     void sendHeaderAnswerTMI(const char* pData, int nLen);
     void setPing(bool bOn, int nSec);
 
+    // Languages.
+    QString languageName(QString strCode);
+    QString languageCode(QString strName);
+    void installLanguage(QString strCode);
+    // Language code of a language file name: "emul_ru.qm" -> "ru".
+    static QString languageCodeOfFile(const QString& strFileName);
+
 public slots:
     void slot_triggered_Menu_StartStop();
     void slot_triggered_Menu_Settings();
@@ -72,7 +95,32 @@ public slots:
     void slot_currentIndexChanged_Lng(QString text);
 
 private:
+    void initialize();
+    void createActions();
+    void fillLanguages();
+    void removeTranslators();
+    void loadEvents();
+    void loadSettings();
+    void retranslate();
+    void setStartStopLook();
+    bool isEmulPageShown() const;
+
+    std::unique_ptr<QOR_Designer_TARU_EmulatorClass> ui;
+
+    QList<QTranslator*> m_pTranslators;
+    QComboBox* m_pComboLng = nullptr;
+    QString m_strLngRu;
+    QString m_strCodeRu;
+    QString m_strLngEn;
+    QString m_strCodeEn;
+    QStringList m_listQm;
+
     bool m_bRunning = false;
+
+    QAction* m_pActionStartStop = nullptr;
+    QAction* m_pActionSettings = nullptr;
+    QAction* m_pActionSave = nullptr;
+    QAction* m_pActionQuit = nullptr;
 
     Qor_SocketTaru* m_pSocket = nullptr;
     QOR_FormSettingsTARU* m_pFormSettings = nullptr;
@@ -80,6 +128,8 @@ private:
     Main_Widget_Log* m_pWidgetLog = nullptr;
     Taru_Widget_Emul* m_pWidgetEmul = nullptr;
     Taru_Widget_File* m_pWidgetFile = nullptr;
+
+    EventTable m_vecEvents;
 };
 
 // The program-wide pointer to the main window; null until its initialisation starts.

@@ -16,6 +16,8 @@ private slots:
         QTest::newRow("Russian") << "Language/emul_ru.qm" << false;
         QTest::newRow("English") << "Language/emul_en.qm" << false;
         QTest::newRow("Temp") << "Temp" << true;
+        QTest::newRow("Russian events") << "Temp/events_ru.xml" << false;
+        QTest::newRow("English events") << "Temp/events_en.xml" << false;
         QTest::newRow("Data") << "Data" << true;
     }
     void layout()

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QTextCursor>
+#include <QWidget>
+
+#include <memory>
+
+class QDockWidget;
+class QOR_DocWidgetTitleBar;
+
+namespace Ui
+{
+class QOR_Designer_Main_Widget_LogClass;
+}
+using QOR_Designer_Main_Widget_LogClass = Ui::QOR_Designer_Main_Widget_LogClass;
+
+// Content of the log dock: the read-only view every part of the program logs into.
+class Main_Widget_Log : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Main_Widget_Log(QDockWidget* pDock, QWidget* parent = nullptr);
+    ~Main_Widget_Log() override;
+
+    void addText(QString strText);
+    void addPacket(int nDir, const char* pData, int nLen);
+    void retranslate();
+
+    // The byte lines of a raw packet: one break after the 16th byte only.
+    static QString hexDump(const char* pData, int nLen);
+
+public slots:
+    void slot_pressedBtnClear();
+
+private:
+    // Starts a new paragraph at the end of the log (the first one fills the empty document).
+    void beginParagraph();
+    void appendText(const QString& strText);
+    void scrollToEnd(bool bWasAtBottom);
+    bool isAtBottom() const;
+
+    std::unique_ptr<QOR_Designer_Main_Widget_LogClass> ui;
+    QDockWidget* m_pDock = nullptr;
+    QOR_DocWidgetTitleBar* m_pTitleBar = nullptr;
+    // Writes always go through this cursor at the end, whatever the user selects in the view.
+    QTextCursor m_cursorEnd;
+};

@@ -1,0 +1,165 @@
+#include "main_widget_start.h"
+
+#include "ui_main_widget_start.h"
+
+#include "qor_taru_emulator.h"
+
+#include <QDockWidget>
+#include <QRegExpValidator>
+
+namespace
+{
+// A settings or form text read as a decimal number; anything else is 0.
+int toDecimal(const QString& strText)
+{
+    return strText.toInt();
+}
+} // namespace
+
+Main_Widget_Start::~Main_Widget_Start() = default;
+
+Main_Widget_Start::Main_Widget_Start(QDockWidget* pDock, QWidget* parent)
+    : QWidget(parent), ui(new QOR_Designer_Main_Widget_StartClass), m_pDock(pDock), m_bRunning(false)
+{
+    ui->setupUi(this);
+    initForm();
+    retranslate();
+}
+
+void Main_Widget_Start::initForm()
+{
+    if (m_pDock)
+        m_pDock->setWidget(this);
+
+    connect(ui->checkBox_Ping, &QCheckBox::stateChanged, this, &Main_Widget_Start::slot_stateChanged_Ping);
+    ui->spinBox_Ping->setEnabled(false);
+    if (g_pMainWindow)
+        g_pMainWindow->setPing(false, 0);
+
+    connect(ui->pushButton_Play, &QPushButton::pressed, this, &Main_Widget_Start::slot_pressed_BtnStartStop);
+    connect(ui->radioButton_Emul, &QRadioButton::toggled, this, &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
+    connect(ui->radioButton_File, &QRadioButton::toggled, this, &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
+
+    const QRegExp rxPart(QStringLiteral("^\\d{0,3}$"), Qt::CaseSensitive, QRegExp::RegExp);
+    for (QLineEdit* pEdit : {ui->lineEdit_IP_1, ui->lineEdit_IP_2, ui->lineEdit_IP_3, ui->lineEdit_IP_4})
+        pEdit->setValidator(new QRegExpValidator(rxPart, this));
+
+    setTabOrder(ui->lineEdit_IP_1, ui->lineEdit_IP_2);
+    setTabOrder(ui->lineEdit_IP_2, ui->lineEdit_IP_3);
+    setTabOrder(ui->lineEdit_IP_3, ui->lineEdit_IP_4);
+    setTabOrder(ui->lineEdit_IP_4, ui->spinBox_Port);
+}
+
+QString Main_Widget_Start::getImei()
+{
+    return ui->label_Imei->text() + QString::number(ui->spinBox_Imei->value());
+}
+
+QString Main_Widget_Start::getIp()
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(ui->lineEdit_IP_1->text(), ui->lineEdit_IP_2->text(), ui->lineEdit_IP_3->text(),
+             ui->lineEdit_IP_4->text());
+}
+
+int Main_Widget_Start::getPort()
+{
+    return ui->spinBox_Port->value();
+}
+
+bool Main_Widget_Start::getPing(int* pSec)
+{
+    if (pSec)
+        *pSec = ui->spinBox_Ping->value();
+    return ui->checkBox_Ping->isChecked();
+}
+
+QString Main_Widget_Start::getPreamble()
+{
+    return ui->lineEdit_Preambula->text();
+}
+
+int Main_Widget_Start::getIdDc()
+{
+    return toDecimal(ui->lineEdit_IdDc->text());
+}
+
+int Main_Widget_Start::getIdObj()
+{
+    return toDecimal(ui->lineEdit_IdObj->text());
+}
+
+void Main_Widget_Start::setIp(QString strIp)
+{
+    const QStringList parts = strIp.split(QLatin1Char('.'));
+    QLineEdit* edits[] = {ui->lineEdit_IP_1, ui->lineEdit_IP_2, ui->lineEdit_IP_3, ui->lineEdit_IP_4};
+    for (int k = 0; k < 4; ++k)
+        edits[k]->setText(k < parts.size() ? parts.at(k) : QString());
+}
+
+void Main_Widget_Start::startStop()
+{
+    slot_pressed_BtnStartStop();
+}
+
+void Main_Widget_Start::setStopped()
+{
+    m_bRunning = true;
+    slot_pressed_BtnStartStop();
+}
+
+void Main_Widget_Start::slot_pressed_BtnStartStop()
+{
+    const bool bStart = !m_bRunning;
+    ui->pushButton_Play->setText(bStart ? tr("emul_021") : tr("emul_020"));
+    ui->groupBox_Server->setEnabled(!bStart);
+    ui->groupBox_Device->setEnabled(!bStart);
+    ui->groupBox_TypeWork->setEnabled(!bStart);
+    m_bRunning = bStart;
+    if (g_pMainWindow)
+        g_pMainWindow->setRunning(bStart);
+}
+
+void Main_Widget_Start::slot_stateChanged_Ping(int nState)
+{
+    const bool bOn = nState != 0;
+    ui->spinBox_Ping->setEnabled(bOn);
+    if (g_pMainWindow)
+        g_pMainWindow->setPing(bOn, bOn ? ui->spinBox_Ping->value() : 0);
+}
+
+void Main_Widget_Start::slot_pressed_BtnSelectTypeEmul(bool)
+{
+    if (g_pMainWindow)
+        g_pMainWindow->setWorkPage(ui->radioButton_Emul->isChecked() ? 0 : 1);
+}
+
+void Main_Widget_Start::loadSettings(CSerializeItem* pRoot)
+{
+    if (!pRoot)
+        return;
+}
+
+void Main_Widget_Start::saveSettings(CSerializeItem* pRoot)
+{
+    if (!pRoot)
+        return;
+}
+
+void Main_Widget_Start::retranslate()
+{
+    ui->groupBox_Server->setTitle(tr("emul_008"));
+    ui->groupBox_Device->setTitle(tr("emul_012"));
+    ui->groupBox_TypeWork->setTitle(tr("emul_017"));
+    ui->label_IP->setText(tr("emul_009"));
+    ui->label_Port->setText(tr("emul_010"));
+    ui->checkBox_Ping->setText(tr("emul_011"));
+    ui->label_IMEI->setText(tr("emul_013"));
+    ui->label_Preambula->setText(tr("emul_014"));
+    ui->label_IdDc->setText(tr("emul_015"));
+    ui->label_IdObj->setText(tr("emul_016"));
+    ui->radioButton_Emul->setText(tr("emul_018"));
+    ui->radioButton_File->setText(tr("emul_019"));
+    ui->spinBox_Ping->setSuffix(QStringLiteral(" %1").arg(tr("const_001")));
+    ui->pushButton_Play->setText(m_bRunning ? tr("emul_021") : tr("emul_020"));
+}

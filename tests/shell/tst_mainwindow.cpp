@@ -1,0 +1,240 @@
+#include "main_widget_log.h"
+#include "main_widget_start.h"
+#include "qor_docwidgettitlebar.h"
+#include "qor_taru_emulator.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QtTest>
+
+namespace
+{
+QString trIn(const char* context, const char* key)
+{
+    return QCoreApplication::translate(context, key);
+}
+
+QStringList logParagraphs(QOR_TARU_Emulator& w)
+{
+    QStringList list;
+    auto* edit = w.findChild<Main_Widget_Log*>()->findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+        list << b.text();
+    return list;
+}
+
+// Every text a user can read: labels, buttons, titles, tooltips, suffixes.
+QStringList visibleTexts(QOR_TARU_Emulator& w)
+{
+    QStringList texts{w.windowTitle()};
+    for (QLabel* p : w.findChildren<QLabel*>())
+        texts << p->text();
+    for (QAbstractButton* p : w.findChildren<QAbstractButton*>())
+        texts << p->text() << p->toolTip();
+    for (QGroupBox* p : w.findChildren<QGroupBox*>())
+        texts << p->title();
+    for (QDockWidget* p : w.findChildren<QDockWidget*>())
+        texts << p->windowTitle();
+    for (QAction* p : w.findChildren<QAction*>())
+        texts << p->text() << p->toolTip();
+    for (QSpinBox* p : w.findChildren<QSpinBox*>())
+        texts << p->suffix();
+    return texts;
+}
+} // namespace
+
+// The real main window in a fresh working directory: parts, languages, Start/Stop, sinks.
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
+    }
+
+    void createsItsParts()
+    {
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        QCOMPARE(g_pMainWindow, &w);
+        auto* start = w.findChild<Main_Widget_Start*>();
+        auto* log = w.findChild<Main_Widget_Log*>();
+        QVERIFY(start && log);
+        QCOMPARE(w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Start"))->widget(), start);
+        auto* logDock = w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Log"));
+        QCOMPARE(logDock->widget(), log);
+        QVERIFY(qobject_cast<QOR_DocWidgetTitleBar*>(logDock->titleBarWidget()));
+        QCOMPARE(w.corner(Qt::TopLeftCorner), Qt::LeftDockWidgetArea);
+        QCOMPARE(w.corner(Qt::BottomRightCorner), Qt::RightDockWidgetArea);
+
+        // The language chosen at start-up reached the components created after it.
+        QCOMPARE(w.windowTitle(), trIn("QOR_TARU_Emulator", "emul_001"));
+        QCOMPARE(start->findChild<QGroupBox*>(QStringLiteral("groupBox_Server"))->title(),
+                 trIn("Main_Widget_Start", "emul_008"));
+        QCOMPARE(logDock->titleBarWidget()->findChild<QLabel*>(QStringLiteral("label_Title"))->text(),
+                 trIn("QOR_DocWidgetTitleBar", "emul_022"));
+    }
+
+    void toolBar()
+    {
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        const QList<QAction*> actions = w.findChild<QToolBar*>(QStringLiteral("mainToolBar"))->actions();
+        QCOMPARE(actions.size(), 5); // four actions and the language box
+        const QKeySequence keys[] = {QKeySequence(QKeySequence::Refresh), QKeySequence(QKeySequence::Open),
+                                     QKeySequence(QKeySequence::Save), QKeySequence(QKeySequence::Quit)};
+        QSet<QString> seen;
+        for (int i = 0; i < 4; ++i)
+        {
+            QVERIFY(!actions.at(i)->shortcut().isEmpty());
+            if (!keys[i].isEmpty())
+                QCOMPARE(actions.at(i)->shortcut(), keys[i]);
+            QVERIFY(!actions.at(i)->icon().isNull());
+            QCOMPARE(actions.at(i)->priority(), QAction::LowPriority);
+            seen.insert(actions.at(i)->shortcut().toString());
+        }
+        QCOMPARE(seen.size(), 4);
+    }
+
+    void languageSwitchKeepsNoBareKey()
+    {
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        auto* box = w.findChild<QComboBox*>();
+        QCOMPARE(box->count(), 2);
+        box->setCurrentText(QStringLiteral("Russian (Русский)"));
+        QCOMPARE(box->currentText(), QStringLiteral("Russian (Русский)"));
+        const QRegularExpression key(QStringLiteral("\\b(emul|const)_\\d{3}\\b"));
+        for (const QString& t : visibleTexts(w))
+            QVERIFY2(!key.match(t).hasMatch(), qPrintable(t));
+        const QString russianTitle = w.windowTitle();
+
+        box->setCurrentText(QStringLiteral("English"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Emulator TARU   ver. 2.0.0"));
+        QVERIFY(w.windowTitle() != russianTitle);
+        QCOMPARE(w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Start"))->windowTitle(),
+                 QStringLiteral("Settings"));
+        for (const QString& t : visibleTexts(w))
+            QVERIFY2(!key.match(t).hasMatch(), qPrintable(t));
+
+        // Packets logged from now on use the new words.
+        w.logPacket(1, "\x01", 1);
+        QVERIFY(logParagraphs(w).constFirst().contains(QStringLiteral("Sent: 1 bytes")));
+    }
+
+    void startStopToggle()
+    {
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        auto* start = w.findChild<Main_Widget_Start*>();
+        auto* server = start->findChild<QGroupBox*>(QStringLiteral("groupBox_Server"));
+        auto* button = start->findChild<QAbstractButton*>(QStringLiteral("pushButton_Play"));
+        QAction* action = w.findChild<QToolBar*>()->actions().at(0);
+
+        action->trigger();
+        QVERIFY(!server->isEnabled());
+        QCOMPARE(button->text(), trIn("Main_Widget_Start", "emul_021"));
+        QCOMPARE(action->toolTip(), trIn("QOR_TARU_Emulator", "emul_003"));
+
+        // A language change while running keeps the running tooltip and button text.
+        w.findChild<QComboBox*>()->setCurrentText(QStringLiteral("English"));
+        QCOMPARE(action->toolTip(), QStringLiteral("Stop"));
+        QCOMPARE(button->text(), QStringLiteral("Stop"));
+
+        QTest::mousePress(button, Qt::LeftButton); // acts on the press
+        QVERIFY(server->isEnabled());
+        QCOMPARE(action->toolTip(), QStringLiteral("Start"));
+        QTest::mouseRelease(button, Qt::LeftButton);
+
+        // The forced stop always ends stopped.
+        start->setStopped();
+        QVERIFY(server->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("Start"));
+    }
+
+    void disconnectionStopsTheDock()
+    {
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        auto* start = w.findChild<Main_Widget_Start*>();
+        start->startStop();
+        w.onConnected();
+        w.onDisconnected();
+        QVERIFY(start->findChild<QGroupBox*>(QStringLiteral("groupBox_Device"))->isEnabled());
+        const QStringList log = logParagraphs(w);
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.at(0), QStringLiteral("---=%1=---").arg(trIn("QOR_TARU_Emulator", "emul_465")));
+        QCOMPARE(log.at(1), QStringLiteral("---=%1=---").arg(trIn("QOR_TARU_Emulator", "emul_466")));
+    }
+
+    void workPage()
+    {
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        auto* stack = w.findChild<QStackedWidget*>(QStringLiteral("stackedWidget_Main"));
+        QWidget* emul = w.findChild<QWidget*>(QStringLiteral("page_Emul"));
+        QWidget* file = w.findChild<QWidget*>(QStringLiteral("page_File"));
+        QCOMPARE(stack->currentWidget(), emul);
+        w.setWorkPage(1);
+        QCOMPARE(stack->currentWidget(), file);
+        w.setWorkPage(2);
+        QCOMPARE(stack->currentWidget(), file);
+        w.setWorkPage(0);
+        QCOMPARE(stack->currentWidget(), emul);
+
+        // The dock's mode buttons drive the page.
+        w.findChild<QAbstractButton*>(QStringLiteral("radioButton_File"))->click();
+        QCOMPARE(stack->currentWidget(), file);
+        w.findChild<QAbstractButton*>(QStringLiteral("radioButton_Emul"))->click();
+        QCOMPARE(stack->currentWidget(), emul);
+    }
+
+    void logSinks()
+    {
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        w.logText(QStringLiteral("<b>hello</b>"));
+        w.logPacket(0, "\xab\xcd", 2);
+        const QStringList log = logParagraphs(w);
+        QCOMPARE(log.at(0), QStringLiteral("hello"));
+        QVERIFY(log.at(1).endsWith(QStringLiteral(": 2 %1").arg(trIn("Main_Widget_Log", "const_002"))));
+        QCOMPARE(log.at(2), QStringLiteral(" ab cd"));
+    }
+
+    void quitCloses()
+    {
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.slot_triggered_Menu_Quit();
+        QVERIFY(!w.isVisible());
+    }
+
+    void withoutLanguageFiles()
+    {
+        TestWorkDir dir(false);
+        QOR_TARU_Emulator w;
+        QCOMPARE(w.findChild<QComboBox*>()->count(), 0);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Emulator TARU   ver. 2.0.0"));
+        QCOMPARE(w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Start"))->windowTitle(),
+                 QStringLiteral("Настройки"));
+        QCOMPARE(w.findChild<QToolBar*>()->actions().at(1)->toolTip(), QStringLiteral("emul_004"));
+    }
+};
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
