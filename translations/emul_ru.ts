@@ -759,6 +759,97 @@
 <!-- end emulation-manual -->
 
 <!-- begin emulation-player -->
+<context>
+    <name>Taru_Widget_File</name>
+    <message>
+        <source>emul_029</source>
+        <translation>Выбрать файл ТМИ</translation>
+    </message>
+    <message>
+        <source>emul_030</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>emul_031</source>
+        <translation>Модификация</translation>
+    </message>
+    <message>
+        <source>emul_032</source>
+        <translation>Количество точек ТМИ</translation>
+    </message>
+    <message>
+        <source>emul_033</source>
+        <translation>Общее время трека (сек)</translation>
+    </message>
+    <message>
+        <source>emul_034</source>
+        <translation>Первая точка</translation>
+    </message>
+    <message>
+        <source>emul_035</source>
+        <translation>Последняя точка</translation>
+    </message>
+    <message>
+        <source>emul_036</source>
+        <translation>Проигрыватель трека</translation>
+    </message>
+    <message>
+        <source>emul_037</source>
+        <translation>Скорость воспроизведения</translation>
+    </message>
+    <message>
+        <source>emul_038</source>
+        <translation>Реальный интервал между точками</translation>
+    </message>
+    <message>
+        <source>emul_039</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>emul_040</source>
+        <translation>Фиксированный интервал между точками</translation>
+    </message>
+    <message>
+        <source>emul_041</source>
+        <translation>Задержка между точками</translation>
+    </message>
+    <message>
+        <source>emul_042</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>emul_043</source>
+        <translation>Заменять время записи ТМИ текущим временем в UTC</translation>
+    </message>
+    <message>
+        <source>emul_044</source>
+        <translation>Заменять номер записи в ч/я, начиная с </translation>
+    </message>
+    <message>
+        <source>emul_045</source>
+        <translation>Повторять проигрывание трека</translation>
+    </message>
+    <message>
+        <source>emul_046</source>
+        <translation>Запись ТМИ</translation>
+    </message>
+    <message>
+        <source>emul_047</source>
+        <translation>Файл не выбран</translation>
+    </message>
+    <message>
+        <source>emul_048</source>
+        <translation>нет данных</translation>
+    </message>
+    <message>
+        <source>const_003</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>TMI Files (*.xml)</source>
+        <translation>Файлы ТМИ (*.xml)</translation>
+    </message>
+</context>
 <!-- end emulation-player -->
 
 <!-- begin editor-taru1 -->
