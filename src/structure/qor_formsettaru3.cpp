@@ -1,6 +1,7 @@
 #include "qor_formsettaru3.h"
 
 #include "fieldmask.h"
+#include "qor_formsettingstaru.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -470,6 +471,8 @@ void QOR_FormSetTaru3::changeSize(int nState, int nBytes)
 
 void QOR_FormSetTaru3::reportSize()
 {
+    if (g_pFormSettingsTaru != nullptr)
+        g_pFormSettingsTaru->setSizeStruct(m_nSizeStruct);
 }
 
 void QOR_FormSetTaru3::slot_currentIndexChanged_Tires(int nIndex)
