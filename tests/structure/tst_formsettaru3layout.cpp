@@ -238,6 +238,21 @@ void TestFormSetTaru3Layout::boxesOnTheirTabs()
         QVERIFY(pGroup);
         QVERIFY(child<QWidget>(group[1])->isAncestorOf(pGroup));
     }
+    const QStringList labels = QStringList{"label_RS232_Title_Level", "label_RS232",
+                                           "label_RS232_Title_Level_2", "label_RS485_Title_Frequency"} +
+                               numbered("label_RS485_%1", 1, 16);
+    const QStringList frames =
+        QStringList{"frame_Main", "frame_3", "frame_8", "frame_7", "frame_RS",   "frame_Refr",
+                    "frame_FFS",  "frame",   "frame_6", "frame_4", "frame_User", "frame_RS232_Level"} +
+        numbered("frame_RS485_Level_%1", 1, 16) + numbered("frame_RS485_Frequency_%1", 1, 16);
+    QCOMPARE(frames.size(), 44);
+    for (const QString& name : labels)
+        QVERIFY2(m_ui.tab_RS->findChild<QLabel*>(name), qPrintable(name));
+    for (const QString& name : frames)
+    {
+        const QFrame* pFrame = m_pForm->findChild<QFrame*>(name);
+        QVERIFY2(pFrame && qstrcmp(pFrame->metaObject()->className(), "QFrame") == 0, qPrintable(name));
+    }
     QVERIFY(m_ui.tab_More->isAncestorOf(m_ui.comboBox_Tires));
     QVERIFY(m_ui.tab_More->isAncestorOf(m_ui.comboBox_Passager));
 }
