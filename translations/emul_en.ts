@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>emul_058</source>
-        <translation>Functional module status</translation>
+        <translation>Function module status</translation>
     </message>
     <message>
         <source>emul_059</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>emul_082</source>
-        <translation>Sensor state</translation>
+        <translation>Receiver state</translation>
     </message>
     <message>
         <source>emul_083</source>
@@ -846,19 +846,19 @@
     </message>
     <message>
         <source>emul_114</source>
-        <translation>Coordinates from the high-precision receiver</translation>
+        <translation>High-precision receiver coordinates</translation>
     </message>
     <message>
         <source>emul_115</source>
-        <translation>Altitude from the high-precision receiver</translation>
+        <translation>High-precision receiver altitude</translation>
     </message>
     <message>
         <source>emul_116</source>
-        <translation>Course from the high-precision receiver</translation>
+        <translation>High-precision receiver course</translation>
     </message>
     <message>
         <source>emul_117</source>
-        <translation>Speed from the high-precision receiver</translation>
+        <translation>High-precision receiver speed</translation>
     </message>
     <message>
         <source>emul_118</source>
@@ -1102,7 +1102,7 @@
     </message>
     <message>
         <source>emul_178</source>
-        <translation>More</translation>
+        <translation>Additional</translation>
     </message>
     <message>
         <source>emul_179</source>
@@ -1158,31 +1158,31 @@
     </message>
     <message>
         <source>emul_192</source>
-        <translation>Driver's current state</translation>
+        <translation>Current driver state</translation>
     </message>
     <message>
         <source>emul_193</source>
-        <translation>Index of the last message</translation>
+        <translation>Last message index</translation>
     </message>
     <message>
         <source>emul_194</source>
-        <translation>Stop announcer</translation>
+        <translation>Auto-announcer</translation>
     </message>
     <message>
         <source>emul_195</source>
-        <translation>Stop announcer status</translation>
+        <translation>Auto-announcer status</translation>
     </message>
     <message>
         <source>emul_196</source>
-        <translation>ID of the last geofence</translation>
+        <translation>Last geozone ID</translation>
     </message>
     <message>
         <source>emul_197</source>
-        <translation>ID of the last stop</translation>
+        <translation>Last stop ID</translation>
     </message>
     <message>
         <source>emul_198</source>
-        <translation>ID of the current route</translation>
+        <translation>Current route ID</translation>
     </message>
     <message>
         <source>emul_199</source>

@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>emul_110</source>
-        <translation>Расширеная навигация</translation>
+        <translation>Расширенная навигация</translation>
     </message>
     <message>
         <source>emul_111</source>

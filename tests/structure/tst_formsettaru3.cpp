@@ -534,6 +534,7 @@ void TestFormSetTaru3::russianTextsFollowTheDesigner()
         if (name == QLatin1String("label_RS232"))
             return QStringLiteral("Датчик");
         text.replace(QStringLiteral("(17 - 24)"), QStringLiteral("(17-24)"));
+        text.replace(QStringLiteral("Расширеная"), QStringLiteral("Расширенная")); // a slip of the form
         text.replace(QRegularExpression(QStringLiteral("\\x{0410}(\\d)$")), QStringLiteral("A\\1"));
         return text.trimmed();
     };
