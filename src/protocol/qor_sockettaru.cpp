@@ -221,10 +221,7 @@ void Qor_SocketTaru::slot_Error(QAbstractSocket::SocketError err)
     if (m_bConnected)
         return;
     logText(QStringLiteral("%1\r\n").arg(m_pTcpSocket->errorString()));
-    if (g_callTap)
-        g_callTap(QStringLiteral("connectFailed"));
-    if (g_pMainWindow)
-        g_pMainWindow->onDisconnected();
+    forward(QStringLiteral("stopRunning"), [](QOR_TARU_Emulator* w) { w->stopRunning(); });
 }
 
 // ---- ping ----
@@ -795,9 +792,8 @@ void Qor_SocketTaru::onCmdRcsd(const quint8* packet, int n)
     logCommand(packet, n, QStringLiteral("---=   %1  *#RCSD\r\n rez = %2").arg(tr("emul_468")).arg(result));
     if (result == 0)
         return;
-    // The server ends the session: a stop that acts only on a running connection and never starts one.
-    if (g_callTap)
-        g_callTap(QStringLiteral("stop"));
+    // The server ends the session: the explicit stop, which acts only while running and never starts one.
+    forward(QStringLiteral("stopRunning"), [](QOR_TARU_Emulator* w) { w->stopRunning(); });
     if (isConnected())
         disconnectFromServer();
 }

@@ -2,6 +2,7 @@
 
 #include "main_widget_log.h"
 #include "main_widget_start.h"
+#include "qor_sockettaru.h"
 #include "ui_qor_taru_emulator.h"
 
 #include <QAction>
@@ -81,6 +82,7 @@ void QOR_TARU_Emulator::initialize()
 
     // Selected structure to the manual page.
     // Protocol client, last: no traffic may reach a component that does not exist yet.
+    m_pSocket = new Qor_SocketTaru(this);
 }
 
 // ---- Log sinks ----
@@ -105,6 +107,16 @@ void QOR_TARU_Emulator::setRunning(bool bRun)
     setStartStopLook();
     if (bRun)
         connectToServer();
+    else if (m_pSocket)
+        m_pSocket->disconnectFromServer();
+}
+
+// Stops a running connection from the server's side or after a failed attempt: the dock, the tool bar
+// and the socket go back to stopped. Does nothing while stopped, so it can never start a connection.
+void QOR_TARU_Emulator::stopRunning()
+{
+    if (m_bRunning && m_pWidgetStart)
+        m_pWidgetStart->setStopped();
 }
 
 void QOR_TARU_Emulator::setStartStopLook()
@@ -196,14 +208,53 @@ void QOR_TARU_Emulator::setStateOut(int, bool) {}
 
 // ---- Forwarders to the protocol client ----
 
-void QOR_TARU_Emulator::sendPackTMI(unsigned int, const char*, int) {}
-void QOR_TARU_Emulator::sendPackCurTMI(const char*, int) {}
-void QOR_TARU_Emulator::sendPackArrTMI(int, const char*, int) {}
-void QOR_TARU_Emulator::sendPackExtTMI(unsigned int, const char*, int) {}
-void QOR_TARU_Emulator::sendPackArrExtTMI(int, const char*, int) {}
-void QOR_TARU_Emulator::sendHeaderCurTMI(const char*, int) {}
-void QOR_TARU_Emulator::sendHeaderAnswerTMI(const char*, int) {}
-void QOR_TARU_Emulator::setPing(bool, int) {}
+void QOR_TARU_Emulator::sendPackTMI(unsigned int nNumPage, const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendPackTMI(nNumPage, pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendPackCurTMI(const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendPackCurTMI(pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendPackArrTMI(int nCount, const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendPackArrTMI(nCount, pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendPackExtTMI(unsigned int nNumPage, const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendPackExtTMI(nNumPage, pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendPackArrExtTMI(int nCount, const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendPackArrExtTMI(nCount, pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendHeaderCurTMI(const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendHeaderCurTMI(pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendHeaderAnswerTMI(const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendHeaderAnswerTMI(pData, nLen);
+}
+
+void QOR_TARU_Emulator::setPing(bool bOn, int nSec)
+{
+    if (m_pSocket)
+        m_pSocket->setPing(bOn, nSec);
+}
 
 // ---- Tool bar ----
 

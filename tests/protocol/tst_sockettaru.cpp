@@ -457,7 +457,7 @@ void tst_SocketTaru::rcsdStops()
     QVERIFY(QTest::qWaitFor([&] { return m_server->closed(); }, 5000));
     QVERIFY(QTest::qWaitFor([&] { return m_calls.contains("onDisconnected"); }, 5000));
     QCOMPARE(m_calls.filter("rez = 1").size(), 1);
-    QCOMPARE(m_calls.count("stop"), 1);
+    QCOMPARE(m_calls.count("stopRunning"), 1);
     QCOMPARE(m_calls.count("onDisconnected"), 1);
     QVERIFY(m_calls.filter("*?V").isEmpty());
     QVERIFY(!m_client->isConnected());
@@ -529,7 +529,7 @@ void tst_SocketTaru::refusedConnection()
     Qor_SocketTaru client;
     client.setConnectParams(kImei, "@QOR", 1, 0);
     client.connectToServer("127.0.0.1", port);
-    QVERIFY(QTest::qWaitFor([&] { return m_calls.contains("connectFailed"); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return m_calls.contains("stopRunning"); }, 5000));
     QCOMPARE(m_calls.size(), 2);
     QVERIFY(m_calls[0].startsWith("logText ") && m_calls[0].contains("refused", Qt::CaseInsensitive));
     QVERIFY(!client.isConnected());
