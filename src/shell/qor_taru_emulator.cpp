@@ -2,6 +2,7 @@
 
 #include "main_widget_log.h"
 #include "main_widget_start.h"
+#include "qor_formsettingstaru.h"
 #include "qor_sockettaru.h"
 #include "ui_qor_taru_emulator.h"
 
@@ -72,7 +73,7 @@ void QOR_TARU_Emulator::initialize()
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 
-    // Structure dialog.
+    m_pFormSettings = new QOR_FormSettingsTARU(this);
     m_pWidgetStart = new Main_Widget_Start(ui->dockWidget_Start, this);
     m_pWidgetLog = new Main_Widget_Log(ui->dockWidget_Log, this);
     // Manual page.
@@ -105,6 +106,8 @@ void QOR_TARU_Emulator::setRunning(bool bRun)
 {
     m_bRunning = bRun;
     setStartStopLook();
+    if (m_pFormSettings)
+        m_pFormSettings->setDisabledStruct(bRun);
     if (bRun)
         connectToServer();
     else if (m_pSocket)
@@ -127,7 +130,27 @@ void QOR_TARU_Emulator::setStartStopLook()
     m_pActionStartStop->setToolTip(m_bRunning ? tr("emul_003") : tr("emul_002"));
 }
 
-void QOR_TARU_Emulator::connectToServer() {}
+// Configures the client afresh from the dock and the structure dialog, then connects.
+void QOR_TARU_Emulator::connectToServer()
+{
+    if (!m_pSocket || !m_pWidgetStart || !m_pFormSettings)
+        return;
+    m_pSocket->setConnectParams(m_pWidgetStart->getImei(), m_pWidgetStart->getPreamble(),
+                                unsigned(m_pWidgetStart->getIdDc()), unsigned(m_pWidgetStart->getIdObj()));
+    int nPingSec = 0;
+    const bool bPing = m_pWidgetStart->getPing(&nPingSec);
+    m_pSocket->setPing(bPing, nPingSec);
+
+    char aBits[64] = {};
+    int nLen = 0;
+    const int nType = m_pFormSettings->getStructBytes(aBits, &nLen);
+    const quint8 nVersion = m_pFormSettings->getVersionStruct();
+    m_pSocket->setTaruParams(nVersion, nVersion, aBits, nLen, m_pFormSettings->getCountBits());
+    // The editors compose under exactly what "*>TARU" announces, also after the dialog was cancelled.
+    applyStruct(nType, aBits, nLen);
+
+    m_pSocket->connectToServer(m_pWidgetStart->getIp(), m_pWidgetStart->getPort());
+}
 
 void QOR_TARU_Emulator::onConnected()
 {
@@ -147,7 +170,7 @@ void QOR_TARU_Emulator::onDisconnected()
 
 QString QOR_TARU_Emulator::getStructString()
 {
-    return QString();
+    return m_pFormSettings ? m_pFormSettings->getStructString() : QString();
 }
 
 void QOR_TARU_Emulator::applyStruct(int, const char*, int) {}
@@ -302,7 +325,11 @@ void QOR_TARU_Emulator::slot_triggered_Menu_StartStop()
         m_pWidgetStart->startStop();
 }
 
-void QOR_TARU_Emulator::slot_triggered_Menu_Settings() {}
+void QOR_TARU_Emulator::slot_triggered_Menu_Settings()
+{
+    if (m_pFormSettings)
+        m_pFormSettings->show();
+}
 
 void QOR_TARU_Emulator::slot_triggered_Menu_Save()
 {
@@ -451,7 +478,8 @@ void QOR_TARU_Emulator::retranslate()
     if (ui->dockWidget_Start)
         ui->dockWidget_Start->setWindowTitle(tr("emul_007"));
 
-    // Structure dialog.
+    if (m_pFormSettings)
+        m_pFormSettings->retranslate();
     if (m_pWidgetStart)
         m_pWidgetStart->retranslate();
     if (m_pWidgetLog)
