@@ -119,7 +119,7 @@ private slots:
     void typeRoundTrip();
     void typeIsCaseSensitive();
     void masksRoundTrip();
-    void taru3MaskKeptWithoutPage();
+    void taru3MaskRoundTrip();
     void missingElementGivesLoadDefaults();
     void noDocumentDoesNothing();
     void unreadableFileIsLeftAlone();
@@ -313,7 +313,7 @@ void TestFormSettingsTaru::masksRoundTrip()
     QCOMPARE(page2(d)->getSizeStruct(), 45 + 3 + 12 + 6);
 }
 
-void TestFormSettingsTaru::taru3MaskKeptWithoutPage()
+void TestFormSettingsTaru::taru3MaskRoundTrip()
 {
     const QString file = m_pWork->filePath(QStringLiteral("setTaru.xml"));
     QString bits3(255, QLatin1Char('0'));
