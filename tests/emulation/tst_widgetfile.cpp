@@ -65,6 +65,7 @@ private slots:
     void repeatOnePointTrackGoesThroughTheTimer();
     void repeatRestartsAtTheFirstPoint();
     void disconnectStops();
+    void connectionFromTheMainWindow();
     void loadWithoutPointsLeavesNothingStale();
     void unopenableFileKeepsTheTrack();
     void taru3FileWithoutPointsKeepsTheTrack();
@@ -86,7 +87,6 @@ private:
 
     TestWorkDir* m_pWorkDir = nullptr;
     QOR_TARU_Emulator* m_pWindow = nullptr;
-    QWidget* m_pPage = nullptr;
     Taru_Widget_File* m_pPlayer = nullptr;
 };
 
@@ -94,13 +94,12 @@ void TestWidgetFile::init()
 {
     m_pWorkDir = new TestWorkDir;
     m_pWindow = new QOR_TARU_Emulator;
-    m_pPage = new QWidget;
-    m_pPlayer = new Taru_Widget_File(m_pPage);
+    m_pPlayer = m_pWindow->findChild<Taru_Widget_File*>();
+    QVERIFY(m_pPlayer);
 }
 
 void TestWidgetFile::cleanup()
 {
-    delete m_pPage;
     delete m_pWindow;
     delete m_pWorkDir;
 }
@@ -331,6 +330,20 @@ void TestWidgetFile::disconnectStops()
     m_pPlayer->setConnected(false);
     QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
     QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 1);
+    QVERIFY(!ownEnabled(child<QFrame>("frame_PlayerBtn")));
+}
+
+void TestWidgetFile::connectionFromTheMainWindow()
+{
+    QCOMPARE(m_pPlayer->parentWidget()->objectName(), QString("page_File"));
+    load(taru2Track(evenTimes(5, 1)));
+    m_pWindow->onConnected();
+    QVERIFY(ownEnabled(child<QFrame>("frame_PlayerBtn")));
+    prepareToPlay();
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePlaying));
+    m_pWindow->onDisconnected();
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
     QVERIFY(!ownEnabled(child<QFrame>("frame_PlayerBtn")));
 }
 
