@@ -173,11 +173,13 @@ quint32 Taru_Widget_File::pageTime(int nIndex) const
 
 bool Taru_Widget_File::openFile(const QString& strFileName)
 {
+    const bool fileShown = !ui.frame_File->isHidden();
     ui.frame_FileProgress->show();
     ui.frame_File->hide();
     const bool loaded = loadFileTMI(strFileName);
     ui.frame_FileProgress->hide();
-    ui.frame_File->show();
+    // A file that could not be opened leaves the page as it was.
+    ui.frame_File->setVisible(loaded || fileShown);
     if (loaded)
         showTrackTimes();
     return loaded;
