@@ -7,6 +7,41 @@
 <!-- end records -->
 
 <!-- begin protocol -->
+<context>
+    <name>Qor_SocketTaru</name>
+    <message>
+        <source>emul_028</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>emul_468</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>emul_471</source>
+        <translation>CRC error</translation>
+    </message>
+    <message>
+        <source>emul_472</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>emul_475</source>
+        <translation>Csd checksum error</translation>
+    </message>
+    <message>
+        <source>emul_476</source>
+        <translation>Unknown command</translation>
+    </message>
+    <message>
+        <source>emul_477</source>
+        <translation>Ping answer</translation>
+    </message>
+    <message>
+        <source>emul_478</source>
+        <translation>Transport header</translation>
+    </message>
+</context>
 <!-- end protocol -->
 
 <!-- begin structure -->

@@ -7,6 +7,41 @@
 <!-- end records -->
 
 <!-- begin protocol -->
+<context>
+    <name>Qor_SocketTaru</name>
+    <message>
+        <source>emul_028</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>emul_468</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>emul_471</source>
+        <translation>Ошибка CRC</translation>
+    </message>
+    <message>
+        <source>emul_472</source>
+        <translation>Вычислено</translation>
+    </message>
+    <message>
+        <source>emul_475</source>
+        <translation>Ошибка контрольной суммы Csd</translation>
+    </message>
+    <message>
+        <source>emul_476</source>
+        <translation>Неизвестная команда</translation>
+    </message>
+    <message>
+        <source>emul_477</source>
+        <translation>Ответ на пинг</translation>
+    </message>
+    <message>
+        <source>emul_478</source>
+        <translation>Транспортный заголовок</translation>
+    </message>
+</context>
 <!-- end protocol -->
 
 <!-- begin structure -->
