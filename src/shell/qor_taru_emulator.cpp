@@ -4,6 +4,7 @@
 #include "main_widget_start.h"
 #include "qor_formsettingstaru.h"
 #include "qor_sockettaru.h"
+#include "taru_widget_file.h"
 #include "ui_qor_taru_emulator.h"
 
 #include <QAction>
@@ -78,6 +79,7 @@ void QOR_TARU_Emulator::initialize()
     m_pWidgetLog = new Main_Widget_Log(ui->dockWidget_Log, this);
     // Manual page.
     // Track player.
+    m_pWidgetFile = new Taru_Widget_File(ui->page_File);
 
     loadSettings();
 
@@ -156,6 +158,8 @@ void QOR_TARU_Emulator::onConnected()
 {
     if (m_pWidgetLog)
         m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_465")));
+    if (m_pWidgetFile)
+        m_pWidgetFile->setConnected(true);
 }
 
 void QOR_TARU_Emulator::onDisconnected()
@@ -164,6 +168,8 @@ void QOR_TARU_Emulator::onDisconnected()
         m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_466")));
     if (m_pWidgetStart)
         m_pWidgetStart->setStopped();
+    if (m_pWidgetFile)
+        m_pWidgetFile->setConnected(false);
 }
 
 // ---- Structure selection and work page ----
@@ -486,4 +492,6 @@ void QOR_TARU_Emulator::retranslate()
         m_pWidgetLog->retranslate();
     // Manual page.
     // Track player.
+    if (m_pWidgetFile)
+        m_pWidgetFile->retranslate();
 }
