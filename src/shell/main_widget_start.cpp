@@ -38,8 +38,10 @@ void Main_Widget_Start::initForm()
         g_pMainWindow->setPing(false, 0);
 
     connect(ui->pushButton_Play, &QPushButton::pressed, this, &Main_Widget_Start::slot_pressed_BtnStartStop);
-    connect(ui->radioButton_Emul, &QRadioButton::toggled, this, &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
-    connect(ui->radioButton_File, &QRadioButton::toggled, this, &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
+    connect(ui->radioButton_Emul, &QRadioButton::toggled, this,
+            &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
+    connect(ui->radioButton_File, &QRadioButton::toggled, this,
+            &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
 
     const QRegExp rxPart(QStringLiteral("^\\d{0,3}$"), Qt::CaseSensitive, QRegExp::RegExp);
     for (QLineEdit* pEdit : {ui->lineEdit_IP_1, ui->lineEdit_IP_2, ui->lineEdit_IP_3, ui->lineEdit_IP_4})

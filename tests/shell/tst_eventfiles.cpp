@@ -24,10 +24,7 @@ class tst_EventFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
-    }
+    void init() { QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear(); }
 
     // Every code the program selects by name has one name of its own in each language.
     void shippedFilesNameEveryCode_data()

@@ -34,11 +34,11 @@ void writeFile(const QString& name, const QByteArray& data)
 
 QByteArray settingsXml(const QByteArray& body)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QOR_Taru_Emulator>" + body + "</QOR_Taru_Emulator>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QOR_Taru_Emulator>" + body +
+           "</QOR_Taru_Emulator>\n";
 }
 
-template <typename T>
-T* field(QOR_TARU_Emulator& w, const char* name)
+template <typename T> T* field(QOR_TARU_Emulator& w, const char* name)
 {
     T* p = w.findChild<Main_Widget_Start*>()->findChild<T*>(QLatin1String(name));
     if (!p)
@@ -77,10 +77,7 @@ class tst_SettingsFile : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
-    }
+    void init() { QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear(); }
 
     void firstStartCreatesAnEmptyFile()
     {
@@ -115,11 +112,11 @@ private slots:
         QCOMPARE(names, (QStringList{"MAIN", "SERVER", "DEVICE", "TARU"}));
         QCOMPARE(elements.at(0).second, (QMap<QString, QString>{{"lng", "ru"}}));
         QCOMPARE(elements.at(1).second,
-                 (QMap<QString, QString>{{"IP", "127.0.0.1"}, {"Port", "9000"}, {"Ping", "0"}, {"PingVal", "60"}}));
-        QCOMPARE(elements.at(2).second, (QMap<QString, QString>{{"Imei", "100000000000000"},
-                                                                {"Pre", "@QOR"},
-                                                                {"IdDc", "1"},
-                                                                {"Idobj", "0"}}));
+                 (QMap<QString, QString>{
+                     {"IP", "127.0.0.1"}, {"Port", "9000"}, {"Ping", "0"}, {"PingVal", "60"}}));
+        QCOMPARE(elements.at(2).second,
+                 (QMap<QString, QString>{
+                     {"Imei", "100000000000000"}, {"Pre", "@QOR"}, {"IdDc", "1"}, {"Idobj", "0"}}));
         QCOMPARE(elements.at(3).second.value("Type"), QStringLiteral("TARU 1 (0x0A)"));
         QVERIFY(!logText(w).contains(QCoreApplication::translate("QOR_TARU_Emulator", "emul_530").left(10)));
     }
@@ -141,7 +138,8 @@ private slots:
             field<QLineEdit>(w, "lineEdit_IdDc")->setText(QStringLiteral("5"));
             field<QLineEdit>(w, "lineEdit_IdObj")->setText(QStringLiteral("77"));
             w.findChild<QComboBox*>()->setCurrentText(QStringLiteral("English"));
-            w.addDockWidget(Qt::TopDockWidgetArea, w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Log")));
+            w.addDockWidget(Qt::TopDockWidgetArea,
+                            w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Log")));
             w.addDockWidget(Qt::RightDockWidgetArea,
                             w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Start")));
             w.slot_triggered_Menu_Save();
@@ -173,18 +171,23 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("value");
-        QTest::addRow("port above 65535 is clamped") << QByteArray("<SERVER Port=\"70000\"/>") << "spinBox_Port"
-                                                     << "65535";
-        QTest::addRow("port not a number") << QByteArray("<SERVER Port=\"abc\"/>") << "spinBox_Port" << "0";
+        QTest::addRow("port above 65535 is clamped")
+            << QByteArray("<SERVER Port=\"70000\"/>") << "spinBox_Port"
+            << "65535";
+        QTest::addRow("port not a number") << QByteArray("<SERVER Port=\"abc\"/>") << "spinBox_Port"
+                                           << "0";
         QTest::addRow("ping interval above 600") << QByteArray("<SERVER PingVal=\"900\"/>") << "spinBox_Ping"
                                                  << "600";
-        QTest::addRow("IMEI ending in 7") << QByteArray("<DEVICE Imei=\"x7\"/>") << "spinBox_Imei" << "7";
+        QTest::addRow("IMEI ending in 7") << QByteArray("<DEVICE Imei=\"x7\"/>") << "spinBox_Imei"
+                                          << "7";
         QTest::addRow("IMEI ending in a letter") << QByteArray("<DEVICE Imei=\"1234a\"/>") << "spinBox_Imei"
                                                  << "0";
-        QTest::addRow("no IMEI") << QByteArray("<DEVICE Pre=\"@X\"/>") << "spinBox_Imei" << "0";
+        QTest::addRow("no IMEI") << QByteArray("<DEVICE Pre=\"@X\"/>") << "spinBox_Imei"
+                                 << "0";
         QTest::addRow("IdDc shown in decimal") << QByteArray("<DEVICE IdDc=\"0012x\"/>") << "lineEdit_IdDc"
                                                << "12";
-        QTest::addRow("three address parts") << QByteArray("<SERVER IP=\"10.0.5\"/>") << "lineEdit_IP_4" << "";
+        QTest::addRow("three address parts") << QByteArray("<SERVER IP=\"10.0.5\"/>") << "lineEdit_IP_4"
+                                             << "";
         QTest::addRow("five address parts") << QByteArray("<SERVER IP=\"1.2.3.4.5\"/>") << "lineEdit_IP_4"
                                             << "4";
     }

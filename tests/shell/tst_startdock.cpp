@@ -13,8 +13,7 @@ class tst_StartDock : public QObject
 {
     Q_OBJECT
 
-    template <typename T>
-    static T* child(Main_Widget_Start& w, const char* name)
+    template <typename T> static T* child(Main_Widget_Start& w, const char* name)
     {
         return w.findChild<T*>(QLatin1String(name));
     }
@@ -43,11 +42,16 @@ private slots:
     {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("back");
-        QTest::addRow("four parts") << "192.168.0.10" << "192.168.0.10";
-        QTest::addRow("empty third part") << "127..0.1" << "127..0.1";
-        QTest::addRow("three parts") << "10.0.5" << "10.0.5.";
-        QTest::addRow("five parts") << "1.2.3.4.5" << "1.2.3.4";
-        QTest::addRow("parts above 255 pass") << "300.1.1.1" << "300.1.1.1";
+        QTest::addRow("four parts") << "192.168.0.10"
+                                    << "192.168.0.10";
+        QTest::addRow("empty third part") << "127..0.1"
+                                          << "127..0.1";
+        QTest::addRow("three parts") << "10.0.5"
+                                     << "10.0.5.";
+        QTest::addRow("five parts") << "1.2.3.4.5"
+                                    << "1.2.3.4";
+        QTest::addRow("parts above 255 pass") << "300.1.1.1"
+                                              << "300.1.1.1";
     }
     void setIp()
     {
@@ -91,7 +95,8 @@ private slots:
     {
         Main_Widget_Start w(nullptr);
         auto* button = child<QPushButton>(w, "pushButton_Play");
-        const QList<QGroupBox*> groups{child<QGroupBox>(w, "groupBox_Server"), child<QGroupBox>(w, "groupBox_Device"),
+        const QList<QGroupBox*> groups{child<QGroupBox>(w, "groupBox_Server"),
+                                       child<QGroupBox>(w, "groupBox_Device"),
                                        child<QGroupBox>(w, "groupBox_TypeWork")};
         QTest::mousePress(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
