@@ -1,9 +1,13 @@
 #include "qor_taru_emulator.h"
 
+#include "cserializehandle.h"
+#include "cserializeitem.h"
 #include "main_widget_log.h"
 #include "main_widget_start.h"
 #include "qor_formsettingstaru.h"
 #include "qor_sockettaru.h"
+#include "taru_widget_file.h"
+#include "tmieventname.h"
 #include "ui_qor_taru_emulator.h"
 
 #include <QAction>
@@ -58,13 +62,17 @@ QOR_TARU_Emulator::~QOR_TARU_Emulator()
 {
     removeTranslators();
     if (g_pMainWindow == this)
+    {
+        setTmiEventNameLookup(nullptr);
         g_pMainWindow = nullptr;
+    }
 }
 
 // Creates the components in their fixed order: each later one may rely on the earlier ones.
 void QOR_TARU_Emulator::initialize()
 {
     g_pMainWindow = this;
+    setTmiEventNameLookup([this](int nCode) { return getEventName(nCode); });
     createActions();
     loadEvents();
 
@@ -78,6 +86,7 @@ void QOR_TARU_Emulator::initialize()
     m_pWidgetLog = new Main_Widget_Log(ui->dockWidget_Log, this);
     // Manual page.
     // Track player.
+    m_pWidgetFile = new Taru_Widget_File(ui->page_File);
 
     loadSettings();
 
@@ -156,6 +165,8 @@ void QOR_TARU_Emulator::onConnected()
 {
     if (m_pWidgetLog)
         m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_465")));
+    if (m_pWidgetFile)
+        m_pWidgetFile->setConnected(true);
 }
 
 void QOR_TARU_Emulator::onDisconnected()
@@ -164,6 +175,8 @@ void QOR_TARU_Emulator::onDisconnected()
         m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_466")));
     if (m_pWidgetStart)
         m_pWidgetStart->setStopped();
+    if (m_pWidgetFile)
+        m_pWidgetFile->setConnected(false);
 }
 
 // ---- Structure selection and work page ----
@@ -213,7 +226,18 @@ void QOR_TARU_Emulator::getEventList(QStringList& list)
 
 void QOR_TARU_Emulator::loadEvents()
 {
+    const QString strPath = QDir::currentPath() +
+                            QStringLiteral("/Temp/events_%1.xml").arg(languageCode(currentLanguageName()));
+    CSerializeItem* pRoot = new CSerializeItem(strPath, QStringLiteral("Events"));
     m_vecEvents.clear();
+    for (CSerializeItem* pEvent = pRoot->findFirst("event"); pEvent; pEvent = pRoot->findNext())
+    {
+        bool bOk = false;
+        const int nKey = pEvent->getString(QStringLiteral("key"), QString()).toInt(&bOk, 16);
+        m_vecEvents.append(bOk ? nKey : 0, pEvent->getString(QStringLiteral("string"), QString()));
+        delete pEvent;
+    }
+    closeSettings(pRoot, false);
 }
 
 // ---- Forwarders from the protocol client to the manual page ----
@@ -336,6 +360,24 @@ void QOR_TARU_Emulator::slot_triggered_Menu_Save()
     QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
     settings.setValue(QStringLiteral("windowState"), saveState(0));
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
+
+    CSerializeItem* pRoot = new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
+    // The document is rebuilt from nothing, so keys nobody writes any more disappear.
+    pRoot->clear();
+    if (CSerializeItem* pMain = pRoot->child("MAIN", 3))
+    {
+        pMain->setString(QStringLiteral("lng"), languageCode(currentLanguageName()));
+        pMain->commit();
+        delete pMain;
+    }
+    if (m_pWidgetStart)
+        m_pWidgetStart->saveSettings(pRoot);
+    if (m_pFormSettings)
+        m_pFormSettings->saveSettings(pRoot);
+    pRoot->commit();
+    // A file that could not be read, or cannot be written, keeps its content; the user must know.
+    if (!closeSettings(pRoot, true))
+        logText(tr("emul_530").arg(QString::fromLatin1(kSettingsFile)));
 }
 
 void QOR_TARU_Emulator::slot_triggered_Menu_Quit()
@@ -355,6 +397,40 @@ void QOR_TARU_Emulator::loadSettings()
     QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray(), 0);
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+
+    CSerializeItem* pRoot = new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
+    // Without a readable document nothing is read: every part keeps the values of its form.
+    if (pRoot->document())
+    {
+        QString strCode = QStringLiteral("ru");
+        if (CSerializeItem* pMain = pRoot->child("MAIN", 0))
+        {
+            strCode = pMain->getString(QStringLiteral("lng"), strCode);
+            delete pMain;
+        }
+        // Selecting another entry installs that language through the box's change signal.
+        m_pComboLng->setCurrentIndex(
+            m_pComboLng->findText(languageName(strCode), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        if (m_pWidgetStart)
+            m_pWidgetStart->loadSettings(pRoot);
+        if (m_pFormSettings)
+            m_pFormSettings->loadSettings(pRoot);
+    }
+    closeSettings(pRoot, false);
+}
+
+bool QOR_TARU_Emulator::closeSettings(CSerializeItem* pRoot, bool bSave)
+{
+    CSerializeHandle handle;
+    pRoot->getDocument(&handle);
+    const bool bWritten = CSerializeItem::closeDocument(handle.pDoc, bSave);
+    delete pRoot;
+    return bWritten;
+}
+
+QString QOR_TARU_Emulator::currentLanguageName() const
+{
+    return m_pComboLng ? m_pComboLng->currentText() : QString();
 }
 
 // ---- Languages ----
@@ -413,7 +489,7 @@ void QOR_TARU_Emulator::fillLanguages()
             m_pComboLng->addItem(strName);
     }
     m_pComboLng->setCurrentIndex(0);
-    installLanguage(languageCode(m_pComboLng->currentText()));
+    installLanguage(languageCode(currentLanguageName()));
 }
 
 void QOR_TARU_Emulator::removeTranslators()
@@ -486,4 +562,6 @@ void QOR_TARU_Emulator::retranslate()
         m_pWidgetLog->retranslate();
     // Manual page.
     // Track player.
+    if (m_pWidgetFile)
+        m_pWidgetFile->retranslate();
 }
