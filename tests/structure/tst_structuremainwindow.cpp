@@ -5,12 +5,14 @@
 #include "qor_formsettingstaru.h"
 #include "qor_taru_emulator.h"
 
+#include "cserializeitem.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QToolBar>
@@ -26,11 +28,28 @@ template <typename T> T* child(QWidget& w, const char* name)
     return p;
 }
 
-QAction* settingsAction(QOR_TARU_Emulator& w)
+// The tool bar's actions in order: Start/Stop, Settings, Save, Quit.
+QAction* toolAction(QOR_TARU_Emulator& w, int nIndex)
 {
-    // The second of the tool bar's four actions.
     const QList<QAction*> actions = w.findChild<QToolBar*>()->actions();
-    return actions.size() > 1 ? actions.at(1) : nullptr;
+    return actions.size() > nIndex ? actions.at(nIndex) : nullptr;
+}
+
+// The "TARU" element of a settings file: its Type and its three masks.
+QStringList storedTaru(const QString& file)
+{
+    CSerializeItem root(file, QStringLiteral("QOR_Taru_Emulator"));
+    QStringList values;
+    if (CSerializeItem* pTaru = root.findFirst("TARU"))
+    {
+        for (const char* name : {"Type", "TARU", "TARU2", "TARU3"})
+            values << pTaru->getString(QString::fromLatin1(name), QStringLiteral("<none>"));
+        delete pTaru;
+    }
+    CSerializeHandle h;
+    root.getDocument(&h);
+    CSerializeItem::closeDocument(h.pDoc, false);
+    return values;
 }
 } // namespace
 
@@ -44,6 +63,7 @@ private slots:
     void settingsActionShowsDialog();
     void runningLocksSelection();
     void languageSwitchRetranslatesDialog();
+    void settingsFileLoadAndSave();
 };
 
 void TestStructureMainWindow::createdByTheMainWindow()
@@ -69,7 +89,7 @@ void TestStructureMainWindow::settingsActionShowsDialog()
 {
     TestWorkDir work;
     QOR_TARU_Emulator w;
-    QAction* action = settingsAction(w);
+    QAction* action = toolAction(w, 1);
     QVERIFY(action);
     action->trigger();
     QVERIFY(g_pFormSettingsTaru->isVisible());
@@ -113,6 +133,42 @@ void TestStructureMainWindow::languageSwitchRetranslatesDialog()
     QCOMPARE(child<QAbstractButton>(*g_pFormSettingsTaru, "pushButton_SettingsTaru_Cancel")->text(),
              QStringLiteral("Отмена"));
     QCOMPARE(page2->getStructString(), bits);
+}
+
+void TestStructureMainWindow::settingsFileLoadAndSave()
+{
+    TestWorkDir work;
+    QString bits2 = QStringLiteral("111") + QString(119, QLatin1Char('0'));
+    bits2[76] = QLatin1Char('1');                 // LBS, 37 bytes
+    bits2.replace(93, 4, QStringLiteral("0010")); // 8 tyre sensors, 24 bytes
+    QFile f(work.filePath(QStringLiteral("setTaru.xml")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<QOR_Taru_Emulator>\n"
+            "\t<TARU Type=\"TARU 2 (0x14)\">\n\t\t<TARU2>" +
+            bits2.toLatin1() + "</TARU2>\n\t</TARU>\n</QOR_Taru_Emulator>\n");
+    f.close();
+
+    QOR_TARU_Emulator w;
+    QCOMPARE(g_pFormSettingsTaru->getTypeStruct(), 1);
+    QCOMPARE(w.getStructString(), bits2);
+    QCOMPARE(child<QLabel>(*g_pFormSettingsTaru, "label_Size_Value")->text(), QStringLiteral("71"));
+    // No stored TARU 1 mask: that page takes the load default.
+    const QString bits1 =
+        QStringLiteral("111000011110110000000000000000000000000000000000000000000000000000000000");
+    QCOMPARE(g_pFormSettingsTaru->findChild<QOR_FormSetTaru1*>()->getStructString(), bits1);
+
+    child<QCheckBox>(*g_pFormSettingsTaru->findChild<QOR_FormSetTaru2*>(), "checkBox_AccelLinear")
+        ->setChecked(true);
+    bits2[106] = QLatin1Char('1');
+    QAction* save = toolAction(w, 2);
+    QVERIFY(save);
+    save->trigger();
+    const QStringList stored = storedTaru(f.fileName());
+    QCOMPARE(stored.size(), 4);
+    QCOMPARE(stored.at(0), QStringLiteral("TARU 2 (0x14)"));
+    QCOMPARE(stored.at(1), bits1);
+    QCOMPARE(stored.at(2), bits2);
+    QCOMPARE(stored.at(3).size(), 255);
 }
 
 QTEST_MAIN(TestStructureMainWindow)
