@@ -152,6 +152,7 @@ void tst_Connection::startHandshakeStop()
 
     m_server->send(wire::packet("*<TARU" + wire::bytes({0xB0, 0x14, 0x14})));
     QVERIFY(QTest::qWaitFor([&] { return log().contains("Handshake TARU GOOD"); }, 5000));
+    QVERIFY(log().contains("*<TARU") && log().contains("*<S") && log().contains("StructVer = 20"));
 
     start(); // Stop
     QVERIFY(QTest::qWaitFor([&] { return m_server->closed(); }, 5000));
