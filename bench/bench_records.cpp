@@ -71,8 +71,9 @@ void bench_Records::body()
     int nLen = 0;
     QBENCHMARK
     {
-        nLen = encodeTmiBody(tmiFieldsTaru3(), &record, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                             bytes.size(), out, nullptr);
+        nLen = encodeTmiBody(tmiFieldsTaru3(), &record,
+                             reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(), out,
+                             nullptr);
     }
     QVERIFY(nLen > 0);
 }

@@ -10,6 +10,607 @@
 <!-- end protocol -->
 
 <!-- begin structure -->
+<context>
+    <name>QOR_FormSettingsTARU</name>
+    <message>
+        <source>const_002</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>const_004</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>const_005</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>emul_049</source>
+        <translation>TARU structure settings</translation>
+    </message>
+    <message>
+        <source>emul_050</source>
+        <translation>TARU structure number:</translation>
+    </message>
+    <message>
+        <source>emul_051</source>
+        <translation>Size of the telemetry buffer sent</translation>
+    </message>
+    <message>
+        <source>emul_052</source>
+        <translation>maximum</translation>
+    </message>
+</context>
+<context>
+    <name>QOR_FormSetTaru1</name>
+    <message>
+        <source>emul_053</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>emul_054</source>
+        <translation>Record number</translation>
+    </message>
+    <message>
+        <source>emul_055</source>
+        <translation>Event code</translation>
+    </message>
+    <message>
+        <source>emul_056</source>
+        <translation>Event time</translation>
+    </message>
+    <message>
+        <source>emul_057</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>emul_058</source>
+        <translation>Function module status</translation>
+    </message>
+    <message>
+        <source>emul_060</source>
+        <translation>GSM level</translation>
+    </message>
+    <message>
+        <source>emul_061</source>
+        <translation>Engine hours</translation>
+    </message>
+    <message>
+        <source>emul_062</source>
+        <translation>Current state</translation>
+    </message>
+    <message>
+        <source>emul_063</source>
+        <translation>Control lines 1 (outputs)</translation>
+    </message>
+    <message>
+        <source>emul_064</source>
+        <translation>Control lines 2 (outputs)</translation>
+    </message>
+    <message>
+        <source>emul_065</source>
+        <translation>Discrete sensors 1 (inputs)</translation>
+    </message>
+    <message>
+        <source>emul_066</source>
+        <translation>Discrete sensors 2 (inputs)</translation>
+    </message>
+    <message>
+        <source>emul_067</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>emul_068</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>emul_069</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>emul_070</source>
+        <translation>Frequency sensors</translation>
+    </message>
+    <message>
+        <source>emul_071</source>
+        <translation>Frequency sensor</translation>
+    </message>
+    <message>
+        <source>emul_073</source>
+        <translation>Pulse counters</translation>
+    </message>
+    <message>
+        <source>emul_074</source>
+        <translation>Pulse counter</translation>
+    </message>
+    <message>
+        <source>emul_076</source>
+        <translation>Temperature sensors</translation>
+    </message>
+    <message>
+        <source>emul_077</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>emul_078</source>
+        <translation>Analog inputs</translation>
+    </message>
+    <message>
+        <source>emul_079</source>
+        <translation>Analog input voltage</translation>
+    </message>
+    <message>
+        <source>emul_080</source>
+        <translation>Fuel level</translation>
+    </message>
+    <message>
+        <source>emul_081</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>emul_082</source>
+        <translation>Receiver state</translation>
+    </message>
+    <message>
+        <source>emul_083</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>emul_084</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>emul_085</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>emul_086</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_087</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>emul_088</source>
+        <translation>Mileage</translation>
+    </message>
+    <message>
+        <source>emul_089</source>
+        <translation>Last path segment</translation>
+    </message>
+    <message>
+        <source>emul_090</source>
+        <translation>Last segment time</translation>
+    </message>
+    <message>
+        <source>emul_091</source>
+        <translation>Valid time</translation>
+    </message>
+    <message>
+        <source>emul_092</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>emul_093</source>
+        <translation>Fuel level</translation>
+    </message>
+    <message>
+        <source>emul_094</source>
+        <translation>Total fuel consumption</translation>
+    </message>
+    <message>
+        <source>emul_095</source>
+        <translation>Total mileage</translation>
+    </message>
+    <message>
+        <source>emul_096</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_097</source>
+        <translation>Axle load</translation>
+    </message>
+    <message>
+        <source>emul_098</source>
+        <translation>Diesel filter fluid level</translation>
+    </message>
+    <message>
+        <source>emul_099</source>
+        <translation>Coolant temperature</translation>
+    </message>
+    <message>
+        <source>emul_100</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>emul_101</source>
+        <translation>Accelerator pedal position</translation>
+    </message>
+    <message>
+        <source>emul_102</source>
+        <translation>Brake pedal position</translation>
+    </message>
+    <message>
+        <source>emul_103</source>
+        <translation>Engine load</translation>
+    </message>
+    <message>
+        <source>emul_104</source>
+        <translation>Total engine running time</translation>
+    </message>
+    <message>
+        <source>emul_105</source>
+        <translation>Time to service</translation>
+    </message>
+</context>
+<context>
+    <name>QOR_FormSetTaru2</name>
+    <message>
+        <source>emul_053</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>emul_054</source>
+        <translation>Record number</translation>
+    </message>
+    <message>
+        <source>emul_055</source>
+        <translation>Event code</translation>
+    </message>
+    <message>
+        <source>emul_056</source>
+        <translation>Event time</translation>
+    </message>
+    <message>
+        <source>emul_057</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>emul_058</source>
+        <translation>Function module status</translation>
+    </message>
+    <message>
+        <source>emul_060</source>
+        <translation>GSM level</translation>
+    </message>
+    <message>
+        <source>emul_061</source>
+        <translation>Engine hours</translation>
+    </message>
+    <message>
+        <source>emul_063</source>
+        <translation>Control lines 1 (outputs)</translation>
+    </message>
+    <message>
+        <source>emul_064</source>
+        <translation>Control lines 2 (outputs)</translation>
+    </message>
+    <message>
+        <source>emul_065</source>
+        <translation>Discrete sensors 1 (inputs)</translation>
+    </message>
+    <message>
+        <source>emul_066</source>
+        <translation>Discrete sensors 2 (inputs)</translation>
+    </message>
+    <message>
+        <source>emul_067</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>emul_068</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>emul_069</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>emul_070</source>
+        <translation>Frequency sensors</translation>
+    </message>
+    <message>
+        <source>emul_071</source>
+        <translation>Frequency sensor</translation>
+    </message>
+    <message>
+        <source>emul_073</source>
+        <translation>Pulse counters</translation>
+    </message>
+    <message>
+        <source>emul_074</source>
+        <translation>Pulse counter</translation>
+    </message>
+    <message>
+        <source>emul_076</source>
+        <translation>Temperature sensors</translation>
+    </message>
+    <message>
+        <source>emul_077</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>emul_078</source>
+        <translation>Analog inputs</translation>
+    </message>
+    <message>
+        <source>emul_079</source>
+        <translation>Analog input voltage</translation>
+    </message>
+    <message>
+        <source>emul_081</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>emul_082</source>
+        <translation>Receiver state</translation>
+    </message>
+    <message>
+        <source>emul_083</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>emul_084</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>emul_085</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>emul_086</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_087</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>emul_088</source>
+        <translation>Mileage</translation>
+    </message>
+    <message>
+        <source>emul_089</source>
+        <translation>Last path segment</translation>
+    </message>
+    <message>
+        <source>emul_090</source>
+        <translation>Last segment time</translation>
+    </message>
+    <message>
+        <source>emul_091</source>
+        <translation>Valid time</translation>
+    </message>
+    <message>
+        <source>emul_092</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>emul_093</source>
+        <translation>Fuel level</translation>
+    </message>
+    <message>
+        <source>emul_094</source>
+        <translation>Total fuel consumption</translation>
+    </message>
+    <message>
+        <source>emul_095</source>
+        <translation>Total mileage</translation>
+    </message>
+    <message>
+        <source>emul_096</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_097</source>
+        <translation>Axle load</translation>
+    </message>
+    <message>
+        <source>emul_098</source>
+        <translation>Diesel filter fluid level</translation>
+    </message>
+    <message>
+        <source>emul_099</source>
+        <translation>Coolant temperature</translation>
+    </message>
+    <message>
+        <source>emul_100</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>emul_101</source>
+        <translation>Accelerator pedal position</translation>
+    </message>
+    <message>
+        <source>emul_102</source>
+        <translation>Brake pedal position</translation>
+    </message>
+    <message>
+        <source>emul_103</source>
+        <translation>Engine load</translation>
+    </message>
+    <message>
+        <source>emul_104</source>
+        <translation>Total engine running time</translation>
+    </message>
+    <message>
+        <source>emul_105</source>
+        <translation>Time to service</translation>
+    </message>
+    <message>
+        <source>emul_106</source>
+        <translation>Current state</translation>
+    </message>
+    <message>
+        <source>emul_110</source>
+        <translation>Extended navigation</translation>
+    </message>
+    <message>
+        <source>emul_111</source>
+        <translation>Navigation information</translation>
+    </message>
+    <message>
+        <source>emul_112</source>
+        <translation>Error information</translation>
+    </message>
+    <message>
+        <source>emul_113</source>
+        <translation>High-precision receiver state</translation>
+    </message>
+    <message>
+        <source>emul_114</source>
+        <translation>High-precision receiver coordinates</translation>
+    </message>
+    <message>
+        <source>emul_115</source>
+        <translation>High-precision receiver altitude</translation>
+    </message>
+    <message>
+        <source>emul_116</source>
+        <translation>High-precision receiver course</translation>
+    </message>
+    <message>
+        <source>emul_117</source>
+        <translation>High-precision receiver speed</translation>
+    </message>
+    <message>
+        <source>emul_118</source>
+        <translation>LBS</translation>
+    </message>
+    <message>
+        <source>emul_119</source>
+        <translation>LBS information</translation>
+    </message>
+    <message>
+        <source>emul_120</source>
+        <translation>RS-232</translation>
+    </message>
+    <message>
+        <source>emul_121</source>
+        <translation>RS-485</translation>
+    </message>
+    <message>
+        <source>emul_130</source>
+        <translation>Tachograph</translation>
+    </message>
+    <message>
+        <source>emul_131</source>
+        <translation>Tachograph data</translation>
+    </message>
+    <message>
+        <source>emul_132</source>
+        <translation>Driver activity and card slot state</translation>
+    </message>
+    <message>
+        <source>emul_133</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>emul_134</source>
+        <translation>State flags</translation>
+    </message>
+    <message>
+        <source>emul_135</source>
+        <translation>Odometer</translation>
+    </message>
+    <message>
+        <source>emul_136</source>
+        <translation>Accelerometer</translation>
+    </message>
+    <message>
+        <source>emul_137</source>
+        <translation>Linear acceleration</translation>
+    </message>
+    <message>
+        <source>emul_178</source>
+        <translation>Additional</translation>
+    </message>
+    <message>
+        <source>emul_179</source>
+        <translation>Passenger counters</translation>
+    </message>
+    <message>
+        <source>emul_180</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>emul_181</source>
+        <translation>door</translation>
+    </message>
+    <message>
+        <source>emul_182</source>
+        <translation>doors</translation>
+    </message>
+    <message>
+        <source>emul_183</source>
+        <translation>doors</translation>
+    </message>
+    <message>
+        <source>emul_184</source>
+        <translation>sensors</translation>
+    </message>
+    <message>
+        <source>emul_185</source>
+        <translation>sensors</translation>
+    </message>
+    <message>
+        <source>emul_186</source>
+        <translation>Tyre pressure sensors</translation>
+    </message>
+    <message>
+        <source>emul_189</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>emul_190</source>
+        <translation>Camera status</translation>
+    </message>
+    <message>
+        <source>emul_191</source>
+        <translation>Driver display</translation>
+    </message>
+    <message>
+        <source>emul_192</source>
+        <translation>Current driver state</translation>
+    </message>
+    <message>
+        <source>emul_193</source>
+        <translation>Last message index</translation>
+    </message>
+    <message>
+        <source>emul_194</source>
+        <translation>Auto-announcer</translation>
+    </message>
+    <message>
+        <source>emul_195</source>
+        <translation>Auto-announcer status</translation>
+    </message>
+    <message>
+        <source>emul_196</source>
+        <translation>Last geozone ID</translation>
+    </message>
+    <message>
+        <source>emul_197</source>
+        <translation>Last stop ID</translation>
+    </message>
+    <message>
+        <source>emul_198</source>
+        <translation>Current route ID</translation>
+    </message>
+    <message>
+        <source>emul_213</source>
+        <translation>Time increment since the previous record</translation>
+    </message>
+    <message>
+        <source>emul_214</source>
+        <translation>Acceleration vector magnitude</translation>
+    </message>
+    <message>
+        <source>emul_215</source>
+        <translation>Maximum accelerations over the period</translation>
+    </message>
+</context>
 <!-- end structure -->
 
 <!-- begin structure-taru3 -->

@@ -13,12 +13,12 @@ constexpr int kMaxHeaderPacketSize = 1024;
 // Wire layout of the transport header, little-endian.
 struct TransportHeader
 {
-    char Pre[4];    // preamble, zero-padded
+    char Pre[4]; // preamble, zero-padded
     quint32 IdDc;
     quint32 IdObj;
-    quint16 Size;   // payload bytes after the header
-    quint8 Csd;     // XOR of the payload
-    quint8 Csp;     // XOR of header bytes 0-14
+    quint16 Size; // payload bytes after the header
+    quint8 Csd;   // XOR of the payload
+    quint8 Csp;   // XOR of header bytes 0-14
 };
 #pragma pack(pop)
 

@@ -17,7 +17,8 @@ constexpr int kLengthFieldSize = 2;
 
 } // namespace
 
-bool appendTmiDynamicItem(quint8* pData, int nCapacity, int* pUsed, quint8 nType, const void* pValue, int nSize)
+bool appendTmiDynamicItem(quint8* pData, int nCapacity, int* pUsed, quint8 nType, const void* pValue,
+                          int nSize)
 {
     const int nUsed = *pUsed;
     if (nSize < 0 || nSize > 255 || nUsed < 0 || nUsed > nCapacity || nCapacity - nUsed < 2 + nSize)

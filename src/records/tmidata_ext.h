@@ -11,8 +11,8 @@
 // length field is computed when it is sent, and hVer, hSize and the reserved bytes never go out.
 struct TmiData_Ext
 {
-    quint8 nPageType;    // 177
-    quint16 nDataSize;   // hSize + nVisibleSize + 4 + the dynamic bytes in pData
+    quint8 nPageType;  // 177
+    quint16 nDataSize; // hSize + nVisibleSize + 4 + the dynamic bytes in pData
     quint8 nVisibleVer;
     quint8 nVisibleSize;
     quint32 nNumPage;
@@ -29,7 +29,7 @@ struct TmiData_Ext
     quint8 hVer;
     quint8 hSize;
     quint8 reserved[14];
-    quint8 pData[kTmiExtDynamicMax];   // TmiDynamicItem entries back to back
+    quint8 pData[kTmiExtDynamicMax]; // TmiDynamicItem entries back to back
 };
 
 // Head of one item of an extended record's dynamic part; nSize value bytes follow it.
@@ -48,8 +48,8 @@ static_assert(offsetof(TmiData_Ext, pData) == 58, "stored dynamic part");
 constexpr quint8 kTmiPageTypeNormal = 176;
 constexpr quint8 kTmiPageTypeExt = 177;
 
-constexpr quint8 kTmiDynamicTmKey = 1;   // 8-byte key number, little-endian
-constexpr quint8 kTmiDynamicCard = 2;    // card number text, zero-padded to 16 bytes
+constexpr quint8 kTmiDynamicTmKey = 1; // 8-byte key number, little-endian
+constexpr quint8 kTmiDynamicCard = 2;  // card number text, zero-padded to 16 bytes
 constexpr int kTmiDynamicTmKeySize = 8;
 constexpr int kTmiDynamicCardSize = 16;
 
@@ -59,7 +59,8 @@ constexpr quint8 kTmiExtVisibleSize = 37;
 
 // Appends one dynamic item (type, size, value) at pData + *pUsed when all of it fits in nCapacity
 // bytes and nSize is 0-255; a null pValue gives zero value bytes. False, nothing written, otherwise.
-bool appendTmiDynamicItem(quint8* pData, int nCapacity, int* pUsed, quint8 nType, const void* pValue, int nSize);
+bool appendTmiDynamicItem(quint8* pData, int nCapacity, int* pUsed, quint8 nType, const void* pValue,
+                          int nSize);
 
 // The extended record of a record object: the 41-byte head from the first 41 bytes of a TARU 2 or
 // TARU 3 record, then nSize bytes of pData, into pBuf (41 + nSize bytes); the log text into *pText.

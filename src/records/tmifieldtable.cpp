@@ -3,25 +3,30 @@
 #include "tmidata_taru3.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace
 {
 
-template <typename T> struct FieldTypeOf;
-template <> struct FieldTypeOf<quint8> { static constexpr TmiFieldType value = TmiFieldType::U8; };
-template <> struct FieldTypeOf<qint8> { static constexpr TmiFieldType value = TmiFieldType::I8; };
-template <> struct FieldTypeOf<quint16> { static constexpr TmiFieldType value = TmiFieldType::U16; };
-template <> struct FieldTypeOf<qint16> { static constexpr TmiFieldType value = TmiFieldType::I16; };
-template <> struct FieldTypeOf<quint32> { static constexpr TmiFieldType value = TmiFieldType::U32; };
-template <> struct FieldTypeOf<qint32> { static constexpr TmiFieldType value = TmiFieldType::I32; };
-template <> struct FieldTypeOf<quint64> { static constexpr TmiFieldType value = TmiFieldType::U64; };
-template <> struct FieldTypeOf<qint64> { static constexpr TmiFieldType value = TmiFieldType::I64; };
-template <> struct FieldTypeOf<float> { static constexpr TmiFieldType value = TmiFieldType::F32; };
+template <typename T> constexpr TmiFieldType fieldTypeOf()
+{
+    static_assert(std::is_arithmetic_v<T>, "record fields are numbers");
+    if constexpr (std::is_same_v<T, float>)
+        return TmiFieldType::F32;
+    else if constexpr (sizeof(T) == 1)
+        return std::is_signed_v<T> ? TmiFieldType::I8 : TmiFieldType::U8;
+    else if constexpr (sizeof(T) == 2)
+        return std::is_signed_v<T> ? TmiFieldType::I16 : TmiFieldType::U16;
+    else if constexpr (sizeof(T) == 4)
+        return std::is_signed_v<T> ? TmiFieldType::I32 : TmiFieldType::U32;
+    else
+        return std::is_signed_v<T> ? TmiFieldType::I64 : TmiFieldType::U64;
+}
 
 #define TMI_X_ROW2(bit, type, name, label, kind)                                                             \
-    {bit, quint16(offsetof(TmiData_Taru2, name)), quint8(sizeof(type)), FieldTypeOf<type>::value, label},
+    {bit, quint16(offsetof(TmiData_Taru2, name)), quint8(sizeof(type)), fieldTypeOf<type>(), label},
 #define TMI_X_ROW3(bit, type, name, label, kind)                                                             \
-    {bit, quint16(offsetof(TmiData_Taru3, name)), quint8(sizeof(type)), FieldTypeOf<type>::value, label},
+    {bit, quint16(offsetof(TmiData_Taru3, name)), quint8(sizeof(type)), fieldTypeOf<type>(), label},
 
 const TmiField s_fieldsTaru2[] = {TMI_FIELDS_TARU1(TMI_X_ROW2) TMI_FIELDS_TARU2_EXT(TMI_X_ROW2, qint16)};
 const TmiField s_fieldsTaru3[] = {TMI_FIELDS_TARU1(TMI_X_ROW3) TMI_FIELDS_TARU2_EXT(TMI_X_ROW3, quint16)
@@ -114,8 +119,8 @@ int encodeTmiBody(const TmiFieldTable& table, const void* pRecord, const unsigne
     return nLen;
 }
 
-void encodeTmiRecord(const TmiFieldTable& table, const void* pRecord, const unsigned char* pMask, int nMaskBytes,
-                     unsigned char* pBuf, int* pLen, QString* pText)
+void encodeTmiRecord(const TmiFieldTable& table, const void* pRecord, const unsigned char* pMask,
+                     int nMaskBytes, unsigned char* pBuf, int* pLen, QString* pText)
 {
     pText->clear();
     *pLen = encodeTmiBody(table, pRecord, pMask, nMaskBytes, pBuf, pText);

@@ -55,5 +55,5 @@ void appendTmiLogPiece(QString* pText, const char* pLabel, const QString& strVal
 
 // A record object's serialisation: the body under the mask into pBuf and its length into *pLen, and
 // the log text (the pieces, then "\r\n") into *pText.
-void encodeTmiRecord(const TmiFieldTable& table, const void* pRecord, const unsigned char* pMask, int nMaskBytes,
-                     unsigned char* pBuf, int* pLen, QString* pText);
+void encodeTmiRecord(const TmiFieldTable& table, const void* pRecord, const unsigned char* pMask,
+                     int nMaskBytes, unsigned char* pBuf, int* pLen, QString* pText);

@@ -18,10 +18,12 @@ int TmiRecord_Taru2::getBit(quint8 nByte, int n)
 
 void TmiRecord_Taru2::getTmiData(unsigned char* pBuf, int* pLen)
 {
-    encodeStampedTmiRecord(&m_Record, tmiFieldsTaru2(), m_StructBytes, kMaskBytesTaru2, pBuf, pLen, &m_strText);
+    encodeStampedTmiRecord(&m_Record, tmiFieldsTaru2(), m_StructBytes, kMaskBytesTaru2, pBuf, pLen,
+                           &m_strText);
 }
 
-void TmiRecord_Taru2::getTmiDataExt(const char* pData, int nSize, QString strText, unsigned char* pBuf, int* pLen)
+void TmiRecord_Taru2::getTmiDataExt(const char* pData, int nSize, QString strText, unsigned char* pBuf,
+                                    int* pLen)
 {
     encodeStampedTmiDataExt(&m_Record, pData, nSize, strText, pBuf, pLen, &m_strTextExt);
 }

@@ -1,7 +1,7 @@
 #include "tmirecord_taru3.h"
 
-#include "tmirecordcommon.h"
 #include "tmirecord_taru2.h"
+#include "tmirecordcommon.h"
 
 TmiRecord_Taru3::TmiRecord_Taru3() : m_StructBytes{0xC1, 0xFC}
 {
@@ -39,10 +39,12 @@ int TmiRecord_Taru3::getBit(quint8 nByte, int n)
 
 void TmiRecord_Taru3::getTmiData(unsigned char* pBuf, int* pLen)
 {
-    encodeStampedTmiRecord(&m_Record, tmiFieldsTaru3(), m_StructBytes, kMaskBytesTaru3, pBuf, pLen, &m_strText);
+    encodeStampedTmiRecord(&m_Record, tmiFieldsTaru3(), m_StructBytes, kMaskBytesTaru3, pBuf, pLen,
+                           &m_strText);
 }
 
-void TmiRecord_Taru3::getTmiDataExt(const char* pData, int nSize, QString strText, unsigned char* pBuf, int* pLen)
+void TmiRecord_Taru3::getTmiDataExt(const char* pData, int nSize, QString strText, unsigned char* pBuf,
+                                    int* pLen)
 {
     encodeStampedTmiDataExt(&m_Record, pData, nSize, strText, pBuf, pLen, &m_strTextExt);
 }

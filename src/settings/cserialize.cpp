@@ -2,10 +2,9 @@
 
 #include "cserializenode.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QTextCodec>
 
@@ -50,6 +49,13 @@ bool CSerialize::parse()
     if (data.size() > MaxFileSize)
         return false;
     file.close();
+    return parseData(data);
+}
+
+bool CSerialize::parseData(const QByteArray& data)
+{
+    delete m_pRoot;
+    m_pRoot = nullptr;
 
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
@@ -76,14 +82,7 @@ bool CSerialize::save()
     QSaveFile file(m_strFileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (m_pRoot)
-    {
-        CXmlTextWriter writer(&file, QTextCodec::codecForName("windows-1251"));
-        writer.setAutoLineBreak(true);
-        writer.writeStartElement(m_pRoot->m_strName, attributesOf(m_pRoot));
-        writeChildren(writer, m_pRoot);
-        writer.writeEndElement(m_pRoot->m_strName);
-    }
+    write(&file);
     // A write error met while flushing the buffer is not seen by commit(), so it is checked here.
     if (!file.flush() || file.error() != QFileDevice::NoError)
     {
@@ -94,19 +93,34 @@ bool CSerialize::save()
     return file.commit();
 }
 
+void CSerialize::write(QIODevice* pDevice)
+{
+    if (!m_pRoot)
+        return;
+    CXmlTextWriter writer(pDevice, QTextCodec::codecForName("windows-1251"));
+    writer.setAutoLineBreak(true);
+    writer.writeStartElement(m_pRoot->m_strName, attributesOf(m_pRoot));
+    writeChildren(writer, m_pRoot);
+    writer.writeEndElement(m_pRoot->m_strName);
+}
+
 CXmlAttributeList CSerialize::attributesOf(const CSerializeNode* pNode)
 {
     CXmlAttributeList attributes;
+    QHash<QString, int> positions;
     for (int i = 0; i < pNode->m_attributes.count(); ++i)
     {
         const CSerializeNode* pAttribute = pNode->m_attributes.at(i);
-        auto it =
-            std::find_if(attributes.begin(), attributes.end(),
-                         [pAttribute](const auto& pair) { return pair.first == pAttribute->m_strName; });
-        if (it == attributes.end())
+        const auto it = positions.constFind(pAttribute->m_strName);
+        if (it == positions.constEnd())
+        {
+            positions.insert(pAttribute->m_strName, attributes.size());
             attributes.append({pAttribute->m_strName, pAttribute->m_strText});
+        }
         else
-            it->second = pAttribute->m_strText;
+        {
+            attributes[it.value()].second = pAttribute->m_strText;
+        }
     }
     return attributes;
 }

@@ -9,6 +9,7 @@
 #include <QVector>
 
 class CSerializeNode;
+class QIODevice;
 
 // One settings document bound to its file: load, the element tree, atomic save.
 class CSerialize : public QObject
@@ -22,7 +23,10 @@ public:
 
     bool load();
     bool parse();
+    bool parseData(const QByteArray& data);
     bool save();
+    // Writes the whole tree in the settings file form; nothing without a document element.
+    void write(QIODevice* pDevice);
 
     CSerializeNode* addNode(CSerializeNode* pParent, const QString& strName, int nType);
     void clearNode(CSerializeNode* pNode);

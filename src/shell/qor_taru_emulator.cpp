@@ -2,6 +2,7 @@
 
 #include "main_widget_log.h"
 #include "main_widget_start.h"
+#include "qor_formsettingstaru.h"
 #include "taru_widget_emul.h"
 #include "ui_qor_taru_emulator.h"
 
@@ -72,7 +73,7 @@ void QOR_TARU_Emulator::initialize()
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 
-    // Structure dialog.
+    m_pFormSettings = new QOR_FormSettingsTARU(this);
     m_pWidgetStart = new Main_Widget_Start(ui->dockWidget_Start, this);
     m_pWidgetLog = new Main_Widget_Log(ui->dockWidget_Log, this);
     // Manual page.
@@ -82,6 +83,13 @@ void QOR_TARU_Emulator::initialize()
     loadSettings();
 
     // Selected structure to the manual page.
+    if (m_pFormSettings)
+    {
+        char aStructBytes[64] = {};
+        int nStructLen = 0;
+        const int nTypeStruct = m_pFormSettings->getStructBytes(aStructBytes, &nStructLen);
+        applyStruct(nTypeStruct, aStructBytes, nStructLen);
+    }
     // Protocol client, last: no traffic may reach a component that does not exist yet.
 }
 
@@ -105,6 +113,8 @@ void QOR_TARU_Emulator::setRunning(bool bRun)
 {
     m_bRunning = bRun;
     setStartStopLook();
+    if (m_pFormSettings)
+        m_pFormSettings->setDisabledStruct(bRun);
     if (bRun)
         connectToServer();
 }
@@ -141,7 +151,7 @@ void QOR_TARU_Emulator::onDisconnected()
 
 QString QOR_TARU_Emulator::getStructString()
 {
-    return QString();
+    return m_pFormSettings ? m_pFormSettings->getStructString() : QString();
 }
 
 void QOR_TARU_Emulator::applyStruct(int nType, const char* pBytes, int nLen)
@@ -314,7 +324,11 @@ void QOR_TARU_Emulator::slot_triggered_Menu_StartStop()
         m_pWidgetStart->startStop();
 }
 
-void QOR_TARU_Emulator::slot_triggered_Menu_Settings() {}
+void QOR_TARU_Emulator::slot_triggered_Menu_Settings()
+{
+    if (m_pFormSettings)
+        m_pFormSettings->show();
+}
 
 void QOR_TARU_Emulator::slot_triggered_Menu_Save()
 {
@@ -463,7 +477,8 @@ void QOR_TARU_Emulator::retranslate()
     if (ui->dockWidget_Start)
         ui->dockWidget_Start->setWindowTitle(tr("emul_007"));
 
-    // Structure dialog.
+    if (m_pFormSettings)
+        m_pFormSettings->retranslate();
     if (m_pWidgetStart)
         m_pWidgetStart->retranslate();
     if (m_pWidgetLog)

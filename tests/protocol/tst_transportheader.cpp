@@ -41,18 +41,22 @@ void tst_TransportHeader::header_data()
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QByteArray>("header");
     QTest::addRow("%s", "handshake") << "@QOR" << 1u << 0u << QByteArray("*>S:100000000000001")
-                                     << QByteArray("@QOR") + QByteArray::fromHex("01000000000000001300" "4d53");
+                                     << QByteArray("@QOR") + QByteArray::fromHex("01000000000000001300"
+                                                                                 "4d53");
     // Csp of an empty payload covers the preamble and identifiers alone: 40^51^4F^52^01 = 0x0D.
     QTest::addRow("%s", "empty payload") << "@QOR" << 1u << 0u << QByteArray()
-                                         << QByteArray("@QOR") + QByteArray::fromHex("0100000000000000" "0000000d");
-    QTest::addRow("%s", "empty preamble") << "" << 0u << 0u << QByteArray("A")
-                                          << QByteArray::fromHex("00000000000000000000000001004140");
+                                         << QByteArray("@QOR") + QByteArray::fromHex("0100000000000000"
+                                                                                     "0000000d");
+    QTest::addRow("%s", "empty preamble")
+        << "" << 0u << 0u << QByteArray("A") << QByteArray::fromHex("00000000000000000000000001004140");
     QTest::addRow("%s", "long preamble cut") << "@QORX" << 0u << 0u << QByteArray()
-                                             << QByteArray("@QOR") + QByteArray::fromHex("0000000000000000" "0000000c");
-    QTest::addRow("%s", "identifiers little-endian") << "AB" << 0x04030201u << 0xA0B0C0D0u << QByteArray()
-                                                     << QByteArray::fromHex("41420000010203" "04d0c0b0a0000000")
-                                                            + char(0x41 ^ 0x42 ^ 0x01 ^ 0x02 ^ 0x03 ^ 0x04 ^ 0xD0
-                                                                   ^ 0xC0 ^ 0xB0 ^ 0xA0);
+                                             << QByteArray("@QOR") + QByteArray::fromHex("0000000000000000"
+                                                                                         "0000000c");
+    QTest::addRow("%s", "identifiers little-endian")
+        << "AB" << 0x04030201u << 0xA0B0C0D0u << QByteArray()
+        << QByteArray::fromHex("41420000010203"
+                               "04d0c0b0a0000000") +
+               char(0x41 ^ 0x42 ^ 0x01 ^ 0x02 ^ 0x03 ^ 0x04 ^ 0xD0 ^ 0xC0 ^ 0xB0 ^ 0xA0);
 }
 
 void tst_TransportHeader::header()

@@ -79,7 +79,8 @@ void tst_FieldMask::stringToBytes_data()
     QTest::addRow("%s", "ninth bit") << QString(8, '0') + "1" << QByteArray::fromHex("0080");
     QTest::addRow("%s", "first and last") << "10000001" << QByteArray::fromHex("81");
     QTest::addRow("%s", "digits and junk") << "12x 9" << QByteArray::fromHex("c8");
-    QTest::addRow("%s", "TARU 1 fixed") << "111" + QString(69, '0') << QByteArray::fromHex("e00000000000000000");
+    QTest::addRow("%s", "TARU 1 fixed")
+        << "111" + QString(69, '0') << QByteArray::fromHex("e00000000000000000");
     QTest::addRow("%s", "TARU 2 full") << QString(122, '1') << QByteArray(15, char(0xFF)) + char(0xC0);
     QTest::addRow("%s", "TARU 3 full") << QString(255, '1') << QByteArray(31, char(0xFF)) + char(0xFE);
     QTest::addRow("%s", "longer than a mask") << QString(300, '1') << QByteArray(32, char(0xFF));

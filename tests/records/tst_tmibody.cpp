@@ -202,18 +202,22 @@ void tst_TmiBody::printedValue_data()
     QTest::addRow("%s", "float 12.5") << 1 << 12 << 31 << hex("00004841") << "Speed = 12.5  ";
     QTest::addRow("%s", "float one million") << 1 << 14 << 37 << hex("00247449") << "Mileage = 1e+06  ";
     QTest::addRow("%s", "float one third") << 1 << 15 << 41 << hex("abaaaa3e") << "Way = 0.333333  ";
-    QTest::addRow("%s", "float minus one") << 1 << 53 << 113 << hex("000080bf") << "CAN_FuelConsumption = -1  ";
-    QTest::addRow("%s", "TARU 2 AccelModule 9C40") << 2 << 107 << 372 << hex("409c") << "AccelModule = -25536  ";
-    QTest::addRow("%s", "TARU 3 AccelModule 9C40") << 3 << 107 << 372 << hex("409c") << "AccelModule = 40000  ";
+    QTest::addRow("%s", "float minus one")
+        << 1 << 53 << 113 << hex("000080bf") << "CAN_FuelConsumption = -1  ";
+    QTest::addRow("%s", "TARU 2 AccelModule 9C40")
+        << 2 << 107 << 372 << hex("409c") << "AccelModule = -25536  ";
+    QTest::addRow("%s", "TARU 3 AccelModule 9C40")
+        << 3 << 107 << 372 << hex("409c") << "AccelModule = 40000  ";
     QTest::addRow("%s", "TARU 2 AccelModule FFFF") << 2 << 107 << 372 << hex("ffff") << "AccelModule = -1  ";
-    QTest::addRow("%s", "TARU 3 AccelModule FFFF") << 3 << 107 << 372 << hex("ffff") << "AccelModule = 65535  ";
-    QTest::addRow("%s", "int64 all ones") << 2 << 72 << 157 << hex("ffffffffffffffff")
-                                          << "Navi_Latitude = -1  Navi_Longitude = 0  ";
+    QTest::addRow("%s", "TARU 3 AccelModule FFFF")
+        << 3 << 107 << 372 << hex("ffff") << "AccelModule = 65535  ";
+    QTest::addRow("%s", "int64 all ones")
+        << 2 << 72 << 157 << hex("ffffffffffffffff") << "Navi_Latitude = -1  Navi_Longitude = 0  ";
     QTest::addRow("%s", "TahoFlags FFFF") << 2 << 99 << 348 << hex("ffff") << "TahoFlags = 65535  ";
-    QTest::addRow("%s", "uint64 top bit") << 3 << 252 << 710 << hex("0000000000000080")
-                                          << "User8Byte1 = 9223372036854775808  ";
-    QTest::addRow("%s", "uint64 max") << 3 << 252 << 710 << hex("ffffffffffffffff")
-                                      << "User8Byte1 = 18446744073709551615  ";
+    QTest::addRow("%s", "uint64 top bit")
+        << 3 << 252 << 710 << hex("0000000000000080") << "User8Byte1 = 9223372036854775808  ";
+    QTest::addRow("%s", "uint64 max")
+        << 3 << 252 << 710 << hex("ffffffffffffffff") << "User8Byte1 = 18446744073709551615  ";
     QTest::addRow("%s", "int8 pair") << 3 << 140 << 446 << hex("fe7f")
                                      << "VAccelLineTang = -2  VAccelLineRoll = 127  ";
     QTest::addRow("%s", "tyre labels") << 2 << 93 << 256 << hex("01ff80")

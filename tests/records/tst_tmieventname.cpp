@@ -34,7 +34,8 @@ void tst_TmiEventName::withLookup()
     QFETCH(int, code);
     QFETCH(QString, text);
     // As the main window's table answers: a name where it has one, else the code in decimal.
-    setTmiEventNameLookup([](int nCode) { return nCode == 7 ? QStringLiteral("Door open") : QString::number(nCode); });
+    setTmiEventNameLookup([](int nCode)
+                          { return nCode == 7 ? QStringLiteral("Door open") : QString::number(nCode); });
     QCOMPARE(tmiEventCodeText(quint16(code)), text);
 }
 

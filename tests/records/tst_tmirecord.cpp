@@ -57,7 +57,8 @@ template <typename RecordObject> Out encodeObject(RecordObject& object)
     return out;
 }
 
-template <typename RecordObject> Out encodeExt(RecordObject& object, const QByteArray& dynamic, const QString& text)
+template <typename RecordObject>
+Out encodeExt(RecordObject& object, const QByteArray& dynamic, const QString& text)
 {
     unsigned char buf[kTmiExtEditorMaxSize + 8];
     std::memset(buf, 0xEE, sizeof buf);
@@ -75,10 +76,10 @@ QByteArray le32(quint32 n)
 // value directly, and the stamped times the clock.
 #define SET_BOTH(bit, type, name, label, kind) SET_BOTH_##kind(type, name)
 #define SET_BOTH_SET(type, name)                                                                             \
-    object.set##name(patternValue<type>(offsetof(RecordType, name)));                                       \
+    object.set##name(patternValue<type>(offsetof(RecordType, name)));                                        \
     expected.name = patternValue<type>(offsetof(RecordType, name));
 #define SET_BOTH_DOP(type, name)                                                                             \
-    object.set##name(float(patternValue<type>(offsetof(RecordType, name))) + 0.75f);                        \
+    object.set##name(float(patternValue<type>(offsetof(RecordType, name))) + 0.75f);                         \
     expected.name = patternValue<type>(offsetof(RecordType, name));
 #define SET_BOTH_STAMP(type, name) expected.name = kClock;
 #define SET_BOTH_GROUP(type, name) expected.name = patternValue<type>(offsetof(RecordType, name));
@@ -117,6 +118,7 @@ private slots:
     void accelModuleSign();
     void ecoDrvAccelOrder();
     void textsEmptyBeforeUse();
+    void startsZeroFilled();
     void extHead_data();
     void extHead();
     void extText();
@@ -356,7 +358,8 @@ void tst_TmiRecord::ecoDrvAccelOrder()
     object.setEcoDrvAccel(1, 2, 3);
     const Out out = encodeObject(object);
     QCOMPARE(out.body.toHex(), QByteArray("010203"));
-    QCOMPARE(out.text, QStringLiteral("EcoDrivingAccel1 = 1  EcoDrivingAccel2 = 2  EcoDrivingAccel3 = 3  \r\n"));
+    QCOMPARE(out.text,
+             QStringLiteral("EcoDrivingAccel1 = 1  EcoDrivingAccel2 = 2  EcoDrivingAccel3 = 3  \r\n"));
 }
 
 void tst_TmiRecord::textsEmptyBeforeUse()
@@ -367,6 +370,20 @@ void tst_TmiRecord::textsEmptyBeforeUse()
     QVERIFY(r1.getText().isEmpty());
     QVERIFY(r2.getText().isEmpty() && r2.getTextExt().isEmpty());
     QVERIFY(r3.getText().isEmpty() && r3.getTextExt().isEmpty());
+}
+
+// Nothing uninitialised reaches the wire: a fresh record is zeros but for the stamped times.
+void tst_TmiRecord::startsZeroFilled()
+{
+    TmiRecord_Taru1 r1;
+    TmiRecord_Taru3 r3;
+    setMask(r1, fullMask(kMaskBytesTaru1));
+    setMask(r3, fullMask(kMaskBytesTaru3));
+    QByteArray expected(kTmiSizeTaru3, 0);
+    for (int nOffset : {6, 15, 216, 355})
+        expected.replace(nOffset, 4, le32(kClock));
+    QCOMPARE(encodeObject(r3).body.toHex(' '), expected.toHex(' '));
+    QCOMPARE(encodeObject(r1).body.toHex(' '), expected.left(kTmiSizeTaru1).toHex(' '));
 }
 
 void tst_TmiRecord::extHead_data()
@@ -389,9 +406,11 @@ void tst_TmiRecord::extHead()
     const qint64 nKey = 0x0123456789ABCDEFll;
     char cardText[kTmiDynamicCardSize] = "7788";
     if (key)
-        QVERIFY(appendTmiDynamicItem(dynamic, sizeof dynamic, &nUsed, kTmiDynamicTmKey, &nKey, kTmiDynamicTmKeySize));
+        QVERIFY(appendTmiDynamicItem(dynamic, sizeof dynamic, &nUsed, kTmiDynamicTmKey, &nKey,
+                                     kTmiDynamicTmKeySize));
     if (card)
-        QVERIFY(appendTmiDynamicItem(dynamic, sizeof dynamic, &nUsed, kTmiDynamicCard, cardText, kTmiDynamicCardSize));
+        QVERIFY(appendTmiDynamicItem(dynamic, sizeof dynamic, &nUsed, kTmiDynamicCard, cardText,
+                                     kTmiDynamicCardSize));
 
     TmiRecord_Taru2 object;
     object.setNumPage(7);
@@ -406,7 +425,8 @@ void tst_TmiRecord::extHead()
     if (key)
         QCOMPARE(out.body.mid(41, 10).toHex(), QByteArray("0108efcdab8967452301"));
     if (card)
-        QCOMPARE(out.body.mid(51, 18).toHex(), QByteArray("0210") + QByteArray("7788").toHex() + QByteArray(24, '0'));
+        QCOMPARE(out.body.mid(51, 18).toHex(),
+                 QByteArray("0210") + QByteArray("7788").toHex() + QByteArray(24, '0'));
 }
 
 void tst_TmiRecord::extText()
@@ -421,10 +441,11 @@ void tst_TmiRecord::extText()
     object.setState(0x55); // status bytes are not part of the head
     const Out out = encodeExt(object, QByteArray(), QStringLiteral("TM = 5 \r\n"));
     QCOMPARE(out.body.left(4).toHex(), QByteArray("27000a25"));
-    QCOMPARE(out.text, QStringLiteral("Size = 41  structVer = 10  StatSize = 37  numPage = 7  Code = 3  Time = %1  "
-                                      "StateGauge = 1  LastTime = %1  Lat = 0  Lon = 0  Alt = 0  Speed = 12.5  "
-                                      "Course = 90  Mileage = 1.5  \r\nTM = 5 \r\n\r\n")
-                           .arg(kClock));
+    QCOMPARE(out.text,
+             QStringLiteral("Size = 41  structVer = 10  StatSize = 37  numPage = 7  Code = 3  Time = %1  "
+                            "StateGauge = 1  LastTime = %1  Lat = 0  Lon = 0  Alt = 0  Speed = 12.5  "
+                            "Course = 90  Mileage = 1.5  \r\nTM = 5 \r\n\r\n")
+                 .arg(kClock));
 }
 
 void tst_TmiRecord::extSameForTaru2AndTaru3()

@@ -405,6 +405,30 @@ private slots:
                                                 "\t<E a=\"2\">\n\t\t<t>new</t>\n\t</E>\n</R>\n"));
     }
 
+    // Entries list the attributes first; applying sets a child's text where a child has the name.
+    void fillAndApplyEntries()
+    {
+        CSerialize doc(m_pWork->filePath(QStringLiteral("entries.xml")));
+        CSerializeNode* pNode = doc.addNode(nullptr, QStringLiteral("R"), 0);
+        pNode->addChild(QStringLiteral("c1"), QString(), 1)->m_strText = QStringLiteral("one");
+        pNode->addAttribute(QStringLiteral("a1"), QStringLiteral("x"));
+        pNode->addChild(QStringLiteral("both"), QString(), 1);
+        pNode->addAttribute(QStringLiteral("both"), QStringLiteral("attr"));
+        pNode->addChild(QStringLiteral("c3"), QString(), 3);
+        QVector<CSerializeEntry> entries = doc.fillEntries(pNode);
+        QCOMPARE(doc.countEntries(pNode), 5);
+        QStringList names;
+        for (const CSerializeEntry& entry : entries)
+            names << QStringLiteral("%1:%2=%3").arg(entry.nKind).arg(entry.strName, entry.strValue);
+        QCOMPARE(names, QStringList({"0:a1=x", "0:both=attr", "1:c1=one", "1:both=", "1:c3="}));
+        entries = {{QStringLiteral("both"), QStringLiteral("&amp;"), 0, nullptr},
+                   {QStringLiteral("new"), QStringLiteral("&amp;"), 0, nullptr}};
+        doc.applyEntries(pNode, entries);
+        QCOMPARE(pNode->findChild(QStringLiteral("both"))->m_strText, QStringLiteral("&amp;"));
+        QCOMPARE(pNode->m_attributes.count(), 3);
+        QCOMPARE(pNode->m_attributes.at(2)->m_strText, QStringLiteral("&amp;"));
+    }
+
     void setTextChildWithAttributes()
     {
         const QString strPath = m_pWork->filePath(QStringLiteral("text.xml"));

@@ -1,0 +1,315 @@
+#include "qor_formsettingstaru.h"
+#include "ui_qor_formsettingstaru.h"
+
+#include "cserializeitem.h"
+#include "fieldmask.h"
+#include "qor_formsettaru1.h"
+#include "qor_formsettaru2.h"
+#include "qor_taru_emulator.h"
+
+#include <QGridLayout>
+
+#include <cstring>
+
+QOR_FormSettingsTARU* g_pFormSettingsTaru = nullptr;
+
+namespace
+{
+const char* const kTaru1Default = "111000011110110000000000000000000000000000000000000000000000000000000";
+const char* const kTypeDefault = "TARU 1 (0x0A)";
+
+// A grid without margins that holds one field-selection page.
+void placePage(QWidget* pHolder, QWidget* pPage)
+{
+    auto* grid = qobject_cast<QGridLayout*>(pHolder->layout());
+    if (!grid)
+        grid = new QGridLayout(pHolder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    if (pPage)
+        grid->addWidget(pPage, 0, 0);
+}
+} // namespace
+
+QOR_FormSettingsTARU::QOR_FormSettingsTARU(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint),
+      m_ui(std::make_unique<QOR_Designer_FormSettingsTARUClass>())
+{
+    m_ui->setupUi(this);
+    initForm();
+    retranslate();
+}
+
+QOR_FormSettingsTARU::~QOR_FormSettingsTARU() = default;
+
+void QOR_FormSettingsTARU::initForm()
+{
+    g_pFormSettingsTaru = this;
+
+    m_pFormSetTaru1 = new QOR_FormSetTaru1(this);
+    placePage(m_ui->page_Taru1, m_pFormSetTaru1);
+    m_pFormSetTaru2 = new QOR_FormSetTaru2(this);
+    placePage(m_ui->page_Taru2, m_pFormSetTaru2);
+    createPageTaru3();
+
+    connect(m_ui->comboBox_TaruTypeStruct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QOR_FormSettingsTARU::slot_currentIndexChanged_TaruTypeStruct);
+    connect(m_ui->pushButton_SettingsTaru_Ok, &QPushButton::pressed, this,
+            &QOR_FormSettingsTARU::slot_pressed_Ok);
+    connect(m_ui->pushButton_SettingsTaru_Cancel, &QPushButton::pressed, this,
+            &QOR_FormSettingsTARU::slot_pressed_Cancel);
+
+    m_ui->stackedWidget->setCurrentWidget(m_ui->page_Taru1);
+    m_nTypeStruct = 0;
+    setMaxSizeStruct(pageMaxSize(0));
+    setSizeStruct(pageSize(0));
+}
+
+int QOR_FormSettingsTARU::pageSize(int nType)
+{
+    switch (nType)
+    {
+    case 0:
+        return m_pFormSetTaru1 ? m_pFormSetTaru1->getSizeStruct() : -1;
+    case 1:
+        return m_pFormSetTaru2 ? m_pFormSetTaru2->getSizeStruct() : -1;
+    default:
+        return sizeTaru3();
+    }
+}
+
+int QOR_FormSettingsTARU::pageMaxSize(int nType)
+{
+    switch (nType)
+    {
+    case 0:
+        return m_pFormSetTaru1->getMaxSizeStruct();
+    case 1:
+        return m_pFormSetTaru2->getMaxSizeStruct();
+    default:
+        return maxSizeTaru3();
+    }
+}
+
+void QOR_FormSettingsTARU::updateStructBytes()
+{
+    std::memset(m_StructBytes, 0, sizeof(m_StructBytes));
+    char* pOut = reinterpret_cast<char*>(m_StructBytes);
+    switch (m_nTypeStruct)
+    {
+    case 0:
+        m_pFormSetTaru1->getStructBytes(pOut, &m_nStructLen);
+        break;
+    case 1:
+        m_pFormSetTaru2->getStructBytes(pOut, &m_nStructLen);
+        break;
+    default:
+        structBytesTaru3(pOut, &m_nStructLen);
+        break;
+    }
+}
+
+int QOR_FormSettingsTARU::getStructBytes(char* pOut, int* pLen)
+{
+    updateStructBytes();
+    *pLen = int(m_nStructLen);
+    std::memcpy(pOut, m_StructBytes, m_nStructLen);
+    return m_nTypeStruct;
+}
+
+quint8 QOR_FormSettingsTARU::getCountBits()
+{
+    switch (m_nTypeStruct)
+    {
+    case 0:
+        return m_pFormSetTaru1->getCountBits();
+    case 1:
+        return m_pFormSetTaru2->getCountBits();
+    default:
+        return countBitsTaru3();
+    }
+}
+
+quint8 QOR_FormSettingsTARU::getVersionStruct()
+{
+    switch (m_nTypeStruct)
+    {
+    case 0:
+        return m_pFormSetTaru1->getVersionStruct();
+    case 1:
+        return m_pFormSetTaru2->getVersionStruct();
+    default:
+        return versionTaru3();
+    }
+}
+
+QString QOR_FormSettingsTARU::getStructString()
+{
+    switch (m_nTypeStruct)
+    {
+    case 0:
+        return m_pFormSetTaru1->getStructString();
+    case 1:
+        return m_pFormSetTaru2->getStructString();
+    default:
+        return structStringTaru3();
+    }
+}
+
+void QOR_FormSettingsTARU::setSizeStruct(int nSize)
+{
+    // Pages report without naming themselves: a total that is not the running size of the
+    // page on display comes from another page and leaves the label alone.
+    if (nSize != pageSize(m_nTypeStruct))
+        return;
+    m_ui->label_Size_Value->setText(QString::number(nSize));
+}
+
+void QOR_FormSettingsTARU::setMaxSizeStruct(int nSize)
+{
+    m_ui->label_Size_Text2->setText(
+        QStringLiteral("%1 (%2 %3)").arg(tr("const_002"), tr("emul_052")).arg(nSize));
+}
+
+void QOR_FormSettingsTARU::setDisabledStruct(bool bDisabled)
+{
+    m_ui->frame_Title->setDisabled(bDisabled);
+    m_ui->stackedWidget->setDisabled(bDisabled);
+    m_ui->pushButton_SettingsTaru_Ok->setDisabled(bDisabled);
+}
+
+void QOR_FormSettingsTARU::slot_currentIndexChanged_TaruTypeStruct(int nIndex)
+{
+    QWidget* const pages[] = {m_ui->page_Taru1, m_ui->page_Taru2, m_ui->page_Taru3};
+    if (nIndex < 0 || nIndex > 2)
+        return;
+    m_ui->stackedWidget->setCurrentWidget(pages[nIndex]);
+    m_nTypeStruct = nIndex;
+    setMaxSizeStruct(pageMaxSize(nIndex));
+    const int nSize = pageSize(nIndex);
+    if (nSize >= 0)
+        setSizeStruct(nSize);
+    else
+        m_ui->label_Size_Value->clear();
+}
+
+void QOR_FormSettingsTARU::slot_pressed_Ok()
+{
+    updateStructBytes();
+    if (g_pMainWindow)
+        g_pMainWindow->applyStruct(m_nTypeStruct, reinterpret_cast<const char*>(m_StructBytes),
+                                   int(m_nStructLen));
+    accept();
+}
+
+void QOR_FormSettingsTARU::slot_pressed_Cancel()
+{
+    reject();
+}
+
+void QOR_FormSettingsTARU::loadSettings(CSerializeItem* pRoot)
+{
+    if (!pRoot)
+        return;
+    CSerializeItem* pItem = pRoot->child("TARU", 0);
+    if (!pItem)
+        return;
+    const QString strType = pItem->getString(QStringLiteral("Type"), QString::fromLatin1(kTypeDefault));
+    m_ui->comboBox_TaruTypeStruct->setCurrentIndex(m_ui->comboBox_TaruTypeStruct->findText(strType));
+    m_pFormSetTaru1->setStructString(
+        pItem->getString(QStringLiteral("TARU"), QString::fromLatin1(kTaru1Default)));
+    m_pFormSetTaru2->setStructString(
+        pItem->getString(QStringLiteral("TARU2"), QString::fromLatin1(QOR_FormSetTaru2::kDefaultBits)));
+    setStructStringTaru3(pItem->getString(QStringLiteral("TARU3"), structStringTaru3()));
+    delete pItem;
+}
+
+void QOR_FormSettingsTARU::saveSettings(CSerializeItem* pRoot)
+{
+    if (!pRoot)
+        return;
+    CSerializeItem* pItem = pRoot->child("TARU", 0);
+    if (!pItem)
+        return;
+    pItem->clear();
+    pItem->entries().setString("Type", m_ui->comboBox_TaruTypeStruct->currentText());
+    pItem->setTextChild(QStringLiteral("TARU"), m_pFormSetTaru1->getStructString());
+    pItem->setTextChild(QStringLiteral("TARU2"), m_pFormSetTaru2->getStructString());
+    pItem->setTextChild(QStringLiteral("TARU3"), structStringTaru3());
+    pItem->commit();
+    delete pItem;
+}
+
+void QOR_FormSettingsTARU::retranslate()
+{
+    setWindowTitle(tr("emul_049"));
+    m_ui->label->setText(tr("emul_050"));
+    m_ui->label_Size_Text1->setText(QStringLiteral("%1:").arg(tr("emul_051")));
+    slot_currentIndexChanged_TaruTypeStruct(m_ui->comboBox_TaruTypeStruct->currentIndex());
+    m_ui->pushButton_SettingsTaru_Ok->setText(tr("const_004"));
+    m_ui->pushButton_SettingsTaru_Cancel->setText(tr("const_005"));
+    if (m_pFormSetTaru1)
+        m_pFormSetTaru1->retranslate();
+    if (m_pFormSetTaru2)
+        m_pFormSetTaru2->retranslate();
+    retranslateTaru3();
+}
+
+// ---- TARU 3 page --------------------------------------------------------------------------
+// Until the TARU 3 page is built, its entry shows an empty page and keeps the stored mask as it
+// came, so nothing of it is lost on the next save. The page replaces the bodies below.
+
+namespace
+{
+const char* const kTaru3Default = "1111101111101110001100000000100000001";
+const int kTaru3Bits = 255;
+} // namespace
+
+void QOR_FormSettingsTARU::createPageTaru3()
+{
+    placePage(m_ui->page_Taru3, nullptr);
+    m_strTaru3Bits = QString::fromLatin1(kTaru3Default).leftJustified(kTaru3Bits, QLatin1Char('0'));
+}
+
+void QOR_FormSettingsTARU::retranslateTaru3()
+{
+}
+
+// Unknown without the page: the size label stays empty.
+int QOR_FormSettingsTARU::sizeTaru3()
+{
+    return -1;
+}
+
+quint8 QOR_FormSettingsTARU::countBitsTaru3()
+{
+    return kTaru3Bits;
+}
+
+quint8 QOR_FormSettingsTARU::versionTaru3()
+{
+    return 0x1E;
+}
+
+int QOR_FormSettingsTARU::maxSizeTaru3()
+{
+    return 478;
+}
+
+QString QOR_FormSettingsTARU::structStringTaru3()
+{
+    return m_strTaru3Bits;
+}
+
+void QOR_FormSettingsTARU::setStructStringTaru3(const QString& strBits)
+{
+    m_strTaru3Bits = strBits;
+}
+
+void QOR_FormSettingsTARU::structBytesTaru3(char* pOut, unsigned int* pLen)
+{
+    unsigned char bytes[32] = {};
+    int nLen = 0;
+    stringToBytes(m_strTaru3Bits.left(kTaru3Bits), bytes, &nLen, int(sizeof(bytes)));
+    std::memcpy(pOut, bytes, sizeof(bytes));
+    *pLen = sizeof(bytes);
+}
