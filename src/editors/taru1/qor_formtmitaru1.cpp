@@ -562,8 +562,11 @@ void QOR_FormTmiTaru1::confirmCurTMI()
 void QOR_FormTmiTaru1::setStructBytes(const char* pBytes, int nSize)
 {
     if (nSize == kMaskBytesTaru1 && pBytes)
+    {
         std::memcpy(m_StructBytes, pBytes, kMaskBytesTaru1);
-    m_pTmiRecord->setStructBytes(pBytes, nSize);
+        m_pTmiRecord->setStructBytes(pBytes, nSize);
+    }
+    // Any other mask leaves both copies as they are; the widgets follow the kept one.
     enableByStruct();
 }
 
