@@ -1,4 +1,5 @@
 // Fuzz target: arbitrary bytes as the lines of a TMI track file.
+#include "tmidata_ext.h"
 #include "tmilineparser.h"
 
 #include <QByteArray>
@@ -15,15 +16,15 @@ constexpr int kTaru3Size = 734;
 void parseLines(const QByteArray& bytes)
 {
     QByteArray record(kTaru3Size, '\0');
-    QByteArray ext(TmiLineParser::kExtStoredSize, '\0');
+    TmiData_Ext ext{};
     for (const QByteArray& raw : bytes.split('\n'))
     {
         const QString line = QString::fromLocal8Bit(raw);
         if (line.contains(QLatin1String("<Page")))
-            TmiLineParser::initExt(ext.data(), line);
+            TmiLineParser::initExt(&ext, line);
         TmiLineParser::applyField(TmiLineParser::TableTaru3, record.data(), record.size(), line);
         TmiLineParser::applyOldField(record.data(), record.size(), line);
-        TmiLineParser::applyExtLine(ext.data(), line, raw.size() % 2 == 0);
+        TmiLineParser::applyExtLine(&ext, line, raw.size() % 2 == 0);
         TmiLineParser::headerAttr(line, QStringLiteral("modification"));
         getAttrULongLong(line, QStringLiteral("value"));
     }

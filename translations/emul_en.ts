@@ -7,6 +7,41 @@
 <!-- end records -->
 
 <!-- begin protocol -->
+<context>
+    <name>Qor_SocketTaru</name>
+    <message>
+        <source>emul_028</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>emul_468</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>emul_471</source>
+        <translation>CRC error</translation>
+    </message>
+    <message>
+        <source>emul_472</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>emul_475</source>
+        <translation>Csd checksum error</translation>
+    </message>
+    <message>
+        <source>emul_476</source>
+        <translation>Unknown command</translation>
+    </message>
+    <message>
+        <source>emul_477</source>
+        <translation>Ping answer</translation>
+    </message>
+    <message>
+        <source>emul_478</source>
+        <translation>Transport header</translation>
+    </message>
+</context>
 <!-- end protocol -->
 
 <!-- begin structure -->
@@ -614,6 +649,633 @@
 <!-- end structure -->
 
 <!-- begin structure-taru3 -->
+<context>
+    <name>QOR_FormSetTaru3</name>
+    <message>
+        <source>emul_053</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>emul_054</source>
+        <translation>Record number</translation>
+    </message>
+    <message>
+        <source>emul_055</source>
+        <translation>Event code</translation>
+    </message>
+    <message>
+        <source>emul_056</source>
+        <translation>Event time</translation>
+    </message>
+    <message>
+        <source>emul_057</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>emul_058</source>
+        <translation>Function module status</translation>
+    </message>
+    <message>
+        <source>emul_059</source>
+        <translation>Connection status</translation>
+    </message>
+    <message>
+        <source>emul_060</source>
+        <translation>GSM level</translation>
+    </message>
+    <message>
+        <source>emul_061</source>
+        <translation>Engine hours</translation>
+    </message>
+    <message>
+        <source>emul_063</source>
+        <translation>Control lines 1 (outputs)</translation>
+    </message>
+    <message>
+        <source>emul_064</source>
+        <translation>Control lines 2 (outputs)</translation>
+    </message>
+    <message>
+        <source>emul_065</source>
+        <translation>Discrete sensors 1 (inputs)</translation>
+    </message>
+    <message>
+        <source>emul_066</source>
+        <translation>Discrete sensors 2 (inputs)</translation>
+    </message>
+    <message>
+        <source>emul_067</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>emul_068</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>emul_069</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>emul_070</source>
+        <translation>Frequency sensors</translation>
+    </message>
+    <message>
+        <source>emul_071</source>
+        <translation>Frequency sensor</translation>
+    </message>
+    <message>
+        <source>emul_073</source>
+        <translation>Pulse counters</translation>
+    </message>
+    <message>
+        <source>emul_074</source>
+        <translation>Pulse counter</translation>
+    </message>
+    <message>
+        <source>emul_076</source>
+        <translation>Temperature sensors</translation>
+    </message>
+    <message>
+        <source>emul_077</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>emul_078</source>
+        <translation>Analog inputs</translation>
+    </message>
+    <message>
+        <source>emul_079</source>
+        <translation>Analog input voltage</translation>
+    </message>
+    <message>
+        <source>emul_081</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>emul_082</source>
+        <translation>Receiver state</translation>
+    </message>
+    <message>
+        <source>emul_083</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>emul_084</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>emul_085</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>emul_086</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_087</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>emul_088</source>
+        <translation>Mileage</translation>
+    </message>
+    <message>
+        <source>emul_089</source>
+        <translation>Last path segment</translation>
+    </message>
+    <message>
+        <source>emul_090</source>
+        <translation>Last segment time</translation>
+    </message>
+    <message>
+        <source>emul_091</source>
+        <translation>Valid time</translation>
+    </message>
+    <message>
+        <source>emul_092</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>emul_093</source>
+        <translation>Fuel level</translation>
+    </message>
+    <message>
+        <source>emul_094</source>
+        <translation>Total fuel consumption</translation>
+    </message>
+    <message>
+        <source>emul_095</source>
+        <translation>Total mileage</translation>
+    </message>
+    <message>
+        <source>emul_096</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_097</source>
+        <translation>Axle load</translation>
+    </message>
+    <message>
+        <source>emul_098</source>
+        <translation>Diesel filter fluid level</translation>
+    </message>
+    <message>
+        <source>emul_099</source>
+        <translation>Coolant temperature</translation>
+    </message>
+    <message>
+        <source>emul_100</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>emul_101</source>
+        <translation>Accelerator pedal position</translation>
+    </message>
+    <message>
+        <source>emul_102</source>
+        <translation>Brake pedal position</translation>
+    </message>
+    <message>
+        <source>emul_103</source>
+        <translation>Engine load</translation>
+    </message>
+    <message>
+        <source>emul_104</source>
+        <translation>Total engine running time</translation>
+    </message>
+    <message>
+        <source>emul_105</source>
+        <translation>Time to service</translation>
+    </message>
+    <message>
+        <source>emul_106</source>
+        <translation>Current state</translation>
+    </message>
+    <message>
+        <source>emul_107</source>
+        <translation>Discrete sensors</translation>
+    </message>
+    <message>
+        <source>emul_108</source>
+        <translation>Extra engine hours (running without load)</translation>
+    </message>
+    <message>
+        <source>emul_109</source>
+        <translation>Extra engine hours (running under load)</translation>
+    </message>
+    <message>
+        <source>emul_110</source>
+        <translation>Extended navigation</translation>
+    </message>
+    <message>
+        <source>emul_111</source>
+        <translation>Navigation information</translation>
+    </message>
+    <message>
+        <source>emul_112</source>
+        <translation>Error information</translation>
+    </message>
+    <message>
+        <source>emul_113</source>
+        <translation>High-precision receiver state</translation>
+    </message>
+    <message>
+        <source>emul_114</source>
+        <translation>High-precision receiver coordinates</translation>
+    </message>
+    <message>
+        <source>emul_115</source>
+        <translation>High-precision receiver altitude</translation>
+    </message>
+    <message>
+        <source>emul_116</source>
+        <translation>High-precision receiver course</translation>
+    </message>
+    <message>
+        <source>emul_117</source>
+        <translation>High-precision receiver speed</translation>
+    </message>
+    <message>
+        <source>emul_118</source>
+        <translation>LBS</translation>
+    </message>
+    <message>
+        <source>emul_119</source>
+        <translation>LBS information</translation>
+    </message>
+    <message>
+        <source>emul_120</source>
+        <translation>RS-232</translation>
+    </message>
+    <message>
+        <source>emul_121</source>
+        <translation>RS-485</translation>
+    </message>
+    <message>
+        <source>emul_122</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>emul_123</source>
+        <translation>Level and &lt;br&gt;temperature</translation>
+    </message>
+    <message>
+        <source>emul_124</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>emul_125</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>emul_126</source>
+        <translation>Safety state flags</translation>
+    </message>
+    <message>
+        <source>emul_127</source>
+        <translation>Safety state events</translation>
+    </message>
+    <message>
+        <source>emul_128</source>
+        <translation>Crash controllers</translation>
+    </message>
+    <message>
+        <source>emul_129</source>
+        <translation>Fault information</translation>
+    </message>
+    <message>
+        <source>emul_130</source>
+        <translation>Tachograph</translation>
+    </message>
+    <message>
+        <source>emul_131</source>
+        <translation>Tachograph data</translation>
+    </message>
+    <message>
+        <source>emul_132</source>
+        <translation>Driver activity and card slot state</translation>
+    </message>
+    <message>
+        <source>emul_133</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>emul_134</source>
+        <translation>State flags</translation>
+    </message>
+    <message>
+        <source>emul_135</source>
+        <translation>Odometer</translation>
+    </message>
+    <message>
+        <source>emul_136</source>
+        <translation>Accelerometer</translation>
+    </message>
+    <message>
+        <source>emul_137</source>
+        <translation>Linear acceleration</translation>
+    </message>
+    <message>
+        <source>emul_138</source>
+        <translation>State of the virtual sensors SH1...SH4</translation>
+    </message>
+    <message>
+        <source>emul_139</source>
+        <translation>Tilt angle from the local vertical (by sensor SH4)</translation>
+    </message>
+    <message>
+        <source>emul_140</source>
+        <translation>Tilt angles from the plumb line</translation>
+    </message>
+    <message>
+        <source>emul_141</source>
+        <translation>Driving quality</translation>
+    </message>
+    <message>
+        <source>emul_142</source>
+        <translation>Time increment since the previous record</translation>
+    </message>
+    <message>
+        <source>emul_143</source>
+        <translation>Maximum accelerations (speeding up, braking, lateral) over the period</translation>
+    </message>
+    <message>
+        <source>emul_144</source>
+        <translation>Maximum vertical acceleration over the period</translation>
+    </message>
+    <message>
+        <source>emul_145</source>
+        <translation>Maximum speed over the period</translation>
+    </message>
+    <message>
+        <source>emul_146</source>
+        <translation>Duration above the threshold</translation>
+    </message>
+    <message>
+        <source>emul_147</source>
+        <translation>Speed threshold state</translation>
+    </message>
+    <message>
+        <source>emul_148</source>
+        <translation>Acceleration threshold state</translation>
+    </message>
+    <message>
+        <source>emul_149</source>
+        <translation>Refrigeration unit</translation>
+    </message>
+    <message>
+        <source>emul_150</source>
+        <translation>Refrigeration unit data</translation>
+    </message>
+    <message>
+        <source>emul_151</source>
+        <translation>Unit state</translation>
+    </message>
+    <message>
+        <source>emul_152</source>
+        <translation>Refrigerator temperature in section</translation>
+    </message>
+    <message>
+        <source>emul_153</source>
+        <translation>Set temperature</translation>
+    </message>
+    <message>
+        <source>emul_154</source>
+        <translation>Ambient air temperature</translation>
+    </message>
+    <message>
+        <source>emul_155</source>
+        <translation>Coolant temperature</translation>
+    </message>
+    <message>
+        <source>emul_156</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>emul_157</source>
+        <translation>Battery current</translation>
+    </message>
+    <message>
+        <source>emul_158</source>
+        <translation>Running hours on the engine</translation>
+    </message>
+    <message>
+        <source>emul_159</source>
+        <translation>Running hours on mains power</translation>
+    </message>
+    <message>
+        <source>emul_160</source>
+        <translation>Error count + code of the most important error</translation>
+    </message>
+    <message>
+        <source>emul_161</source>
+        <translation>Codes of the 2nd and 3rd most important errors</translation>
+    </message>
+    <message>
+        <source>emul_162</source>
+        <translation>Codes of the 4th, 5th and 6th most important errors</translation>
+    </message>
+    <message>
+        <source>emul_163</source>
+        <translation>Engine state</translation>
+    </message>
+    <message>
+        <source>emul_164</source>
+        <translation>Processor configuration</translation>
+    </message>
+    <message>
+        <source>emul_165</source>
+        <translation>Fuel flow sensor</translation>
+    </message>
+    <message>
+        <source>emul_166</source>
+        <translation>Fuel flow sensor data</translation>
+    </message>
+    <message>
+        <source>emul_167</source>
+        <translation>Sensor status</translation>
+    </message>
+    <message>
+        <source>emul_168</source>
+        <translation>Fault information</translation>
+    </message>
+    <message>
+        <source>emul_169</source>
+        <translation>Total fuel consumption</translation>
+    </message>
+    <message>
+        <source>emul_170</source>
+        <translation>Trip fuel consumption</translation>
+    </message>
+    <message>
+        <source>emul_171</source>
+        <translation>Current flow rate</translation>
+    </message>
+    <message>
+        <source>emul_172</source>
+        <translation>Total fuel volume of the "Supply" chamber</translation>
+    </message>
+    <message>
+        <source>emul_173</source>
+        <translation>Flow rate of the "Supply" chamber</translation>
+    </message>
+    <message>
+        <source>emul_174</source>
+        <translation>Temperature of the "Supply" chamber</translation>
+    </message>
+    <message>
+        <source>emul_175</source>
+        <translation>Total fuel volume of the "Return" chamber</translation>
+    </message>
+    <message>
+        <source>emul_176</source>
+        <translation>Flow rate of the "Return" chamber</translation>
+    </message>
+    <message>
+        <source>emul_177</source>
+        <translation>Temperature of the "Return" chamber</translation>
+    </message>
+    <message>
+        <source>emul_178</source>
+        <translation>Additional</translation>
+    </message>
+    <message>
+        <source>emul_179</source>
+        <translation>Passenger counters</translation>
+    </message>
+    <message>
+        <source>emul_180</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>emul_181</source>
+        <translation>door</translation>
+    </message>
+    <message>
+        <source>emul_182</source>
+        <translation>doors</translation>
+    </message>
+    <message>
+        <source>emul_183</source>
+        <translation>doors</translation>
+    </message>
+    <message>
+        <source>emul_184</source>
+        <translation>sensors</translation>
+    </message>
+    <message>
+        <source>emul_185</source>
+        <translation>sensors</translation>
+    </message>
+    <message>
+        <source>emul_186</source>
+        <translation>Tyre pressure sensors</translation>
+    </message>
+    <message>
+        <source>emul_187</source>
+        <translation>External tilt sensor</translation>
+    </message>
+    <message>
+        <source>emul_188</source>
+        <translation>Deviations along the axes</translation>
+    </message>
+    <message>
+        <source>emul_189</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>emul_190</source>
+        <translation>Camera status</translation>
+    </message>
+    <message>
+        <source>emul_191</source>
+        <translation>Driver display</translation>
+    </message>
+    <message>
+        <source>emul_192</source>
+        <translation>Current driver state</translation>
+    </message>
+    <message>
+        <source>emul_193</source>
+        <translation>Last message index</translation>
+    </message>
+    <message>
+        <source>emul_194</source>
+        <translation>Auto-announcer</translation>
+    </message>
+    <message>
+        <source>emul_195</source>
+        <translation>Auto-announcer status</translation>
+    </message>
+    <message>
+        <source>emul_196</source>
+        <translation>Last geozone ID</translation>
+    </message>
+    <message>
+        <source>emul_197</source>
+        <translation>Last stop ID</translation>
+    </message>
+    <message>
+        <source>emul_198</source>
+        <translation>Current route ID</translation>
+    </message>
+    <message>
+        <source>emul_199</source>
+        <translation>Presence in geofences</translation>
+    </message>
+    <message>
+        <source>emul_200</source>
+        <translation>High-precision temperature sensors</translation>
+    </message>
+    <message>
+        <source>emul_201</source>
+        <translation>High-precision temperature sensor</translation>
+    </message>
+    <message>
+        <source>emul_202</source>
+        <translation>High-precision humidity sensors</translation>
+    </message>
+    <message>
+        <source>emul_203</source>
+        <translation>High-precision humidity sensor</translation>
+    </message>
+    <message>
+        <source>emul_204</source>
+        <translation>User parameters</translation>
+    </message>
+    <message>
+        <source>emul_205</source>
+        <translation>1-byte parameters</translation>
+    </message>
+    <message>
+        <source>emul_206</source>
+        <translation>1-byte parameter No.</translation>
+    </message>
+    <message>
+        <source>emul_207</source>
+        <translation>2-byte parameters</translation>
+    </message>
+    <message>
+        <source>emul_208</source>
+        <translation>2-byte parameter No.</translation>
+    </message>
+    <message>
+        <source>emul_209</source>
+        <translation>4-byte parameters</translation>
+    </message>
+    <message>
+        <source>emul_210</source>
+        <translation>4-byte parameter No.</translation>
+    </message>
+    <message>
+        <source>emul_211</source>
+        <translation>8-byte parameters</translation>
+    </message>
+    <message>
+        <source>emul_212</source>
+        <translation>8-byte parameter No.</translation>
+    </message>
+</context>
 <!-- end structure-taru3 -->
 
 <!-- begin shell -->
@@ -786,6 +1448,97 @@
 <!-- end emulation-manual -->
 
 <!-- begin emulation-player -->
+<context>
+    <name>Taru_Widget_File</name>
+    <message>
+        <source>emul_029</source>
+        <translation>Select a TMI file</translation>
+    </message>
+    <message>
+        <source>emul_030</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>emul_031</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>emul_032</source>
+        <translation>Number of TMI points</translation>
+    </message>
+    <message>
+        <source>emul_033</source>
+        <translation>Total track time (s)</translation>
+    </message>
+    <message>
+        <source>emul_034</source>
+        <translation>First point</translation>
+    </message>
+    <message>
+        <source>emul_035</source>
+        <translation>Last point</translation>
+    </message>
+    <message>
+        <source>emul_036</source>
+        <translation>Track player</translation>
+    </message>
+    <message>
+        <source>emul_037</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>emul_038</source>
+        <translation>Recorded interval between points</translation>
+    </message>
+    <message>
+        <source>emul_039</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>emul_040</source>
+        <translation>Fixed interval between points</translation>
+    </message>
+    <message>
+        <source>emul_041</source>
+        <translation>Delay between points</translation>
+    </message>
+    <message>
+        <source>emul_042</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>emul_043</source>
+        <translation>Replace the TMI record time with the current UTC time</translation>
+    </message>
+    <message>
+        <source>emul_044</source>
+        <translation>Replace the record number, starting with </translation>
+    </message>
+    <message>
+        <source>emul_045</source>
+        <translation>Repeat the track</translation>
+    </message>
+    <message>
+        <source>emul_046</source>
+        <translation>TMI record</translation>
+    </message>
+    <message>
+        <source>emul_047</source>
+        <translation>No file selected</translation>
+    </message>
+    <message>
+        <source>emul_048</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>const_003</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>TMI Files (*.xml)</source>
+        <translation>TMI Files (*.xml)</translation>
+    </message>
+</context>
 <!-- end emulation-player -->
 
 <!-- begin editor-taru1 -->

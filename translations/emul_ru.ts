@@ -7,6 +7,41 @@
 <!-- end records -->
 
 <!-- begin protocol -->
+<context>
+    <name>Qor_SocketTaru</name>
+    <message>
+        <source>emul_028</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>emul_468</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>emul_471</source>
+        <translation>Ошибка CRC</translation>
+    </message>
+    <message>
+        <source>emul_472</source>
+        <translation>Вычислено</translation>
+    </message>
+    <message>
+        <source>emul_475</source>
+        <translation>Ошибка контрольной суммы Csd</translation>
+    </message>
+    <message>
+        <source>emul_476</source>
+        <translation>Неизвестная команда</translation>
+    </message>
+    <message>
+        <source>emul_477</source>
+        <translation>Ответ на пинг</translation>
+    </message>
+    <message>
+        <source>emul_478</source>
+        <translation>Транспортный заголовок</translation>
+    </message>
+</context>
 <!-- end protocol -->
 
 <!-- begin structure -->
@@ -614,6 +649,633 @@
 <!-- end structure -->
 
 <!-- begin structure-taru3 -->
+<context>
+    <name>QOR_FormSetTaru3</name>
+    <message>
+        <source>emul_053</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>emul_054</source>
+        <translation>Номер записи</translation>
+    </message>
+    <message>
+        <source>emul_055</source>
+        <translation>Код события</translation>
+    </message>
+    <message>
+        <source>emul_056</source>
+        <translation>Время события</translation>
+    </message>
+    <message>
+        <source>emul_057</source>
+        <translation>Статус устройства</translation>
+    </message>
+    <message>
+        <source>emul_058</source>
+        <translation>Статус функц. модулей</translation>
+    </message>
+    <message>
+        <source>emul_059</source>
+        <translation>Статус состояния связи</translation>
+    </message>
+    <message>
+        <source>emul_060</source>
+        <translation>Уровень GSM</translation>
+    </message>
+    <message>
+        <source>emul_061</source>
+        <translation>Моточасы</translation>
+    </message>
+    <message>
+        <source>emul_063</source>
+        <translation>Линий управления 1 (выходов)</translation>
+    </message>
+    <message>
+        <source>emul_064</source>
+        <translation>Линий управления 2 (выходов)</translation>
+    </message>
+    <message>
+        <source>emul_065</source>
+        <translation>Дискретных датчиков 1 (входов)</translation>
+    </message>
+    <message>
+        <source>emul_066</source>
+        <translation>Дискретных датчиков 2 (входов)</translation>
+    </message>
+    <message>
+        <source>emul_067</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>emul_068</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>emul_069</source>
+        <translation>Резервное</translation>
+    </message>
+    <message>
+        <source>emul_070</source>
+        <translation>Частотные датчики</translation>
+    </message>
+    <message>
+        <source>emul_071</source>
+        <translation>Частотный датчик</translation>
+    </message>
+    <message>
+        <source>emul_073</source>
+        <translation>Счетчики импульсов</translation>
+    </message>
+    <message>
+        <source>emul_074</source>
+        <translation>Счетчик импульсов</translation>
+    </message>
+    <message>
+        <source>emul_076</source>
+        <translation>Температурные датчики</translation>
+    </message>
+    <message>
+        <source>emul_077</source>
+        <translation>Датчик</translation>
+    </message>
+    <message>
+        <source>emul_078</source>
+        <translation>Аналоговые входы</translation>
+    </message>
+    <message>
+        <source>emul_079</source>
+        <translation>Напряжение аналогового входа</translation>
+    </message>
+    <message>
+        <source>emul_081</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>emul_082</source>
+        <translation>Состояние датчика</translation>
+    </message>
+    <message>
+        <source>emul_083</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>emul_084</source>
+        <translation>Координаты</translation>
+    </message>
+    <message>
+        <source>emul_085</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>emul_086</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>emul_087</source>
+        <translation>Курс</translation>
+    </message>
+    <message>
+        <source>emul_088</source>
+        <translation>Пробег</translation>
+    </message>
+    <message>
+        <source>emul_089</source>
+        <translation>Последний отрезок пути</translation>
+    </message>
+    <message>
+        <source>emul_090</source>
+        <translation>Время последнего отрезка</translation>
+    </message>
+    <message>
+        <source>emul_091</source>
+        <translation>Валидное время</translation>
+    </message>
+    <message>
+        <source>emul_092</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>emul_093</source>
+        <translation>Уровень топлива</translation>
+    </message>
+    <message>
+        <source>emul_094</source>
+        <translation>Полный расход топлива</translation>
+    </message>
+    <message>
+        <source>emul_095</source>
+        <translation>Полный пробег</translation>
+    </message>
+    <message>
+        <source>emul_096</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>emul_097</source>
+        <translation>Нагрузка на ось</translation>
+    </message>
+    <message>
+        <source>emul_098</source>
+        <translation>Уровень жидкости в диз. фильтре</translation>
+    </message>
+    <message>
+        <source>emul_099</source>
+        <translation>Температура ОЖ</translation>
+    </message>
+    <message>
+        <source>emul_100</source>
+        <translation>Обороты двигателя</translation>
+    </message>
+    <message>
+        <source>emul_101</source>
+        <translation>Положение педали газа</translation>
+    </message>
+    <message>
+        <source>emul_102</source>
+        <translation>Положение педали тормоза</translation>
+    </message>
+    <message>
+        <source>emul_103</source>
+        <translation>Нагрузка на двигатель</translation>
+    </message>
+    <message>
+        <source>emul_104</source>
+        <translation>Полное время работы двигателя</translation>
+    </message>
+    <message>
+        <source>emul_105</source>
+        <translation>Время до ТО</translation>
+    </message>
+    <message>
+        <source>emul_106</source>
+        <translation>Текущее состояние</translation>
+    </message>
+    <message>
+        <source>emul_107</source>
+        <translation>Дискретные датчики</translation>
+    </message>
+    <message>
+        <source>emul_108</source>
+        <translation>Доп. моточасы (работа без нагрузки)</translation>
+    </message>
+    <message>
+        <source>emul_109</source>
+        <translation>Доп. моточасы (работа под нагрузкой)</translation>
+    </message>
+    <message>
+        <source>emul_110</source>
+        <translation>Расширенная навигация</translation>
+    </message>
+    <message>
+        <source>emul_111</source>
+        <translation>Информация о навигации</translation>
+    </message>
+    <message>
+        <source>emul_112</source>
+        <translation>Информация об ошибках</translation>
+    </message>
+    <message>
+        <source>emul_113</source>
+        <translation>Состояние высокоточного приемника</translation>
+    </message>
+    <message>
+        <source>emul_114</source>
+        <translation>Координаты от высокоточного приёмника</translation>
+    </message>
+    <message>
+        <source>emul_115</source>
+        <translation>Высота от высокоточного приёмника</translation>
+    </message>
+    <message>
+        <source>emul_116</source>
+        <translation>Курс от высокоточного приёмника</translation>
+    </message>
+    <message>
+        <source>emul_117</source>
+        <translation>Скорость от высокоточного приёмника</translation>
+    </message>
+    <message>
+        <source>emul_118</source>
+        <translation>LBS</translation>
+    </message>
+    <message>
+        <source>emul_119</source>
+        <translation>Информация LBS</translation>
+    </message>
+    <message>
+        <source>emul_120</source>
+        <translation>RS-232</translation>
+    </message>
+    <message>
+        <source>emul_121</source>
+        <translation>RS-485</translation>
+    </message>
+    <message>
+        <source>emul_122</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>emul_123</source>
+        <translation>Уровень и &lt;br&gt;температура</translation>
+    </message>
+    <message>
+        <source>emul_124</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>emul_125</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>emul_126</source>
+        <translation>Флаги состояния безопасности</translation>
+    </message>
+    <message>
+        <source>emul_127</source>
+        <translation>События состояния безопасности</translation>
+    </message>
+    <message>
+        <source>emul_128</source>
+        <translation>Контроллеры аварии</translation>
+    </message>
+    <message>
+        <source>emul_129</source>
+        <translation>Информация о неисправностях</translation>
+    </message>
+    <message>
+        <source>emul_130</source>
+        <translation>Тахограф</translation>
+    </message>
+    <message>
+        <source>emul_131</source>
+        <translation>Данные от тахографа</translation>
+    </message>
+    <message>
+        <source>emul_132</source>
+        <translation>Активность водителей и состояние слотов карт</translation>
+    </message>
+    <message>
+        <source>emul_133</source>
+        <translation>Режим работы</translation>
+    </message>
+    <message>
+        <source>emul_134</source>
+        <translation>Флаги состояния</translation>
+    </message>
+    <message>
+        <source>emul_135</source>
+        <translation>Одометр</translation>
+    </message>
+    <message>
+        <source>emul_136</source>
+        <translation>Акселерометр</translation>
+    </message>
+    <message>
+        <source>emul_137</source>
+        <translation>Линейное ускорение</translation>
+    </message>
+    <message>
+        <source>emul_138</source>
+        <translation>Состояние виртуальных датчиков SH1...SH4</translation>
+    </message>
+    <message>
+        <source>emul_139</source>
+        <translation>Угол наклона относительно местной вертикали (по датчику SH4)</translation>
+    </message>
+    <message>
+        <source>emul_140</source>
+        <translation>Углы наклона относительно отвесной линии</translation>
+    </message>
+    <message>
+        <source>emul_141</source>
+        <translation>Качество вождения</translation>
+    </message>
+    <message>
+        <source>emul_142</source>
+        <translation>Приращение к времени относительно предыдущей записи</translation>
+    </message>
+    <message>
+        <source>emul_143</source>
+        <translation>Максимальные значения ускорений (разгон, торможение, боковое) за период</translation>
+    </message>
+    <message>
+        <source>emul_144</source>
+        <translation>Максимальное значение вертикального ускорения за период</translation>
+    </message>
+    <message>
+        <source>emul_145</source>
+        <translation>Максимальное значение скорости за период</translation>
+    </message>
+    <message>
+        <source>emul_146</source>
+        <translation>Длительность превышения порога</translation>
+    </message>
+    <message>
+        <source>emul_147</source>
+        <translation>Состояние порогов по скорости</translation>
+    </message>
+    <message>
+        <source>emul_148</source>
+        <translation>Состояние порогов по ускорениям</translation>
+    </message>
+    <message>
+        <source>emul_149</source>
+        <translation>Рефрижераторная установка</translation>
+    </message>
+    <message>
+        <source>emul_150</source>
+        <translation>Данные о рефрижераторной установки</translation>
+    </message>
+    <message>
+        <source>emul_151</source>
+        <translation>Состояние установки</translation>
+    </message>
+    <message>
+        <source>emul_152</source>
+        <translation>Температура рефрижератора в секции</translation>
+    </message>
+    <message>
+        <source>emul_153</source>
+        <translation>Температура установленная</translation>
+    </message>
+    <message>
+        <source>emul_154</source>
+        <translation>Температура окружающего воздуха</translation>
+    </message>
+    <message>
+        <source>emul_155</source>
+        <translation>Температура ОЖ</translation>
+    </message>
+    <message>
+        <source>emul_156</source>
+        <translation>Напряжение аккумулятора</translation>
+    </message>
+    <message>
+        <source>emul_157</source>
+        <translation>Сила тока аккумулятора</translation>
+    </message>
+    <message>
+        <source>emul_158</source>
+        <translation>Моточасы работы от двигателя</translation>
+    </message>
+    <message>
+        <source>emul_159</source>
+        <translation>Моточасы работы от сети</translation>
+    </message>
+    <message>
+        <source>emul_160</source>
+        <translation>Количество ошибок + код самой важной ошибки</translation>
+    </message>
+    <message>
+        <source>emul_161</source>
+        <translation>Коды 2-ой и 3-ей по важности ошибок</translation>
+    </message>
+    <message>
+        <source>emul_162</source>
+        <translation>Коды 4-ой, 5-ой и 6-ой по важности ошибок</translation>
+    </message>
+    <message>
+        <source>emul_163</source>
+        <translation>Состояние двигателя</translation>
+    </message>
+    <message>
+        <source>emul_164</source>
+        <translation>Конфигурация процессора</translation>
+    </message>
+    <message>
+        <source>emul_165</source>
+        <translation>Датчик расхода топлива</translation>
+    </message>
+    <message>
+        <source>emul_166</source>
+        <translation>Данные от датчика расхода топлива</translation>
+    </message>
+    <message>
+        <source>emul_167</source>
+        <translation>Статус датчика</translation>
+    </message>
+    <message>
+        <source>emul_168</source>
+        <translation>Информация о неисправностях</translation>
+    </message>
+    <message>
+        <source>emul_169</source>
+        <translation>Суммарный расход топлива</translation>
+    </message>
+    <message>
+        <source>emul_170</source>
+        <translation>Расход топлива за поездку</translation>
+    </message>
+    <message>
+        <source>emul_171</source>
+        <translation>Текущая скорость потока</translation>
+    </message>
+    <message>
+        <source>emul_172</source>
+        <translation>Суммарный объем топлива камеры "Подача"</translation>
+    </message>
+    <message>
+        <source>emul_173</source>
+        <translation>Скорость потока камеры "Подача"</translation>
+    </message>
+    <message>
+        <source>emul_174</source>
+        <translation>Температура камеры "Подача"</translation>
+    </message>
+    <message>
+        <source>emul_175</source>
+        <translation>Суммарный объем топлива камеры "Обратка"</translation>
+    </message>
+    <message>
+        <source>emul_176</source>
+        <translation>Скорость потока камеры "Обратка"</translation>
+    </message>
+    <message>
+        <source>emul_177</source>
+        <translation>Температура камеры "Обратка"</translation>
+    </message>
+    <message>
+        <source>emul_178</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>emul_179</source>
+        <translation>Счетчики пассажиропотока</translation>
+    </message>
+    <message>
+        <source>emul_180</source>
+        <translation>Не используются</translation>
+    </message>
+    <message>
+        <source>emul_181</source>
+        <translation>дверь</translation>
+    </message>
+    <message>
+        <source>emul_182</source>
+        <translation>двери</translation>
+    </message>
+    <message>
+        <source>emul_183</source>
+        <translation>дверей</translation>
+    </message>
+    <message>
+        <source>emul_184</source>
+        <translation>датчика</translation>
+    </message>
+    <message>
+        <source>emul_185</source>
+        <translation>датчиков</translation>
+    </message>
+    <message>
+        <source>emul_186</source>
+        <translation>Датчики давления в шинах</translation>
+    </message>
+    <message>
+        <source>emul_187</source>
+        <translation>Внешний датчик угла наклона</translation>
+    </message>
+    <message>
+        <source>emul_188</source>
+        <translation>Отклонения по осям</translation>
+    </message>
+    <message>
+        <source>emul_189</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>emul_190</source>
+        <translation>Статус камеры</translation>
+    </message>
+    <message>
+        <source>emul_191</source>
+        <translation>Дисплей водителя</translation>
+    </message>
+    <message>
+        <source>emul_192</source>
+        <translation>Текущее состояние водителя</translation>
+    </message>
+    <message>
+        <source>emul_193</source>
+        <translation>Индекс последнего сообщения</translation>
+    </message>
+    <message>
+        <source>emul_194</source>
+        <translation>Автоинформатор</translation>
+    </message>
+    <message>
+        <source>emul_195</source>
+        <translation>Статус автоинформатора</translation>
+    </message>
+    <message>
+        <source>emul_196</source>
+        <translation>ID последней геозоны</translation>
+    </message>
+    <message>
+        <source>emul_197</source>
+        <translation>ID последней остановки</translation>
+    </message>
+    <message>
+        <source>emul_198</source>
+        <translation>ID текущего маршрута</translation>
+    </message>
+    <message>
+        <source>emul_199</source>
+        <translation>Информация о нахождении в геозонах</translation>
+    </message>
+    <message>
+        <source>emul_200</source>
+        <translation>Высокоточные датчики температуры</translation>
+    </message>
+    <message>
+        <source>emul_201</source>
+        <translation>Высокоточный датчик температуры</translation>
+    </message>
+    <message>
+        <source>emul_202</source>
+        <translation>Высокоточные датчики влажности</translation>
+    </message>
+    <message>
+        <source>emul_203</source>
+        <translation>Высокоточный датчик влажности</translation>
+    </message>
+    <message>
+        <source>emul_204</source>
+        <translation>Пользовательские параметры</translation>
+    </message>
+    <message>
+        <source>emul_205</source>
+        <translation>Параметры 1 байт</translation>
+    </message>
+    <message>
+        <source>emul_206</source>
+        <translation>1 байт параметр №</translation>
+    </message>
+    <message>
+        <source>emul_207</source>
+        <translation>Параметры 2 байта</translation>
+    </message>
+    <message>
+        <source>emul_208</source>
+        <translation>2 байта параметр №</translation>
+    </message>
+    <message>
+        <source>emul_209</source>
+        <translation>Параметры 4 байта</translation>
+    </message>
+    <message>
+        <source>emul_210</source>
+        <translation>4 байта параметр №</translation>
+    </message>
+    <message>
+        <source>emul_211</source>
+        <translation>Параметры 8 байт</translation>
+    </message>
+    <message>
+        <source>emul_212</source>
+        <translation>8 байт параметр №</translation>
+    </message>
+</context>
 <!-- end structure-taru3 -->
 
 <!-- begin shell -->
@@ -786,6 +1448,97 @@
 <!-- end emulation-manual -->
 
 <!-- begin emulation-player -->
+<context>
+    <name>Taru_Widget_File</name>
+    <message>
+        <source>emul_029</source>
+        <translation>Выбрать файл ТМИ</translation>
+    </message>
+    <message>
+        <source>emul_030</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>emul_031</source>
+        <translation>Модификация</translation>
+    </message>
+    <message>
+        <source>emul_032</source>
+        <translation>Количество точек ТМИ</translation>
+    </message>
+    <message>
+        <source>emul_033</source>
+        <translation>Общее время трека (сек)</translation>
+    </message>
+    <message>
+        <source>emul_034</source>
+        <translation>Первая точка</translation>
+    </message>
+    <message>
+        <source>emul_035</source>
+        <translation>Последняя точка</translation>
+    </message>
+    <message>
+        <source>emul_036</source>
+        <translation>Проигрыватель трека</translation>
+    </message>
+    <message>
+        <source>emul_037</source>
+        <translation>Скорость воспроизведения</translation>
+    </message>
+    <message>
+        <source>emul_038</source>
+        <translation>Реальный интервал между точками</translation>
+    </message>
+    <message>
+        <source>emul_039</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>emul_040</source>
+        <translation>Фиксированный интервал между точками</translation>
+    </message>
+    <message>
+        <source>emul_041</source>
+        <translation>Задержка между точками</translation>
+    </message>
+    <message>
+        <source>emul_042</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>emul_043</source>
+        <translation>Заменять время записи ТМИ текущим временем в UTC</translation>
+    </message>
+    <message>
+        <source>emul_044</source>
+        <translation>Заменять номер записи в ч/я, начиная с </translation>
+    </message>
+    <message>
+        <source>emul_045</source>
+        <translation>Повторять проигрывание трека</translation>
+    </message>
+    <message>
+        <source>emul_046</source>
+        <translation>Запись ТМИ</translation>
+    </message>
+    <message>
+        <source>emul_047</source>
+        <translation>Файл не выбран</translation>
+    </message>
+    <message>
+        <source>emul_048</source>
+        <translation>нет данных</translation>
+    </message>
+    <message>
+        <source>const_003</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>TMI Files (*.xml)</source>
+        <translation>Файлы ТМИ (*.xml)</translation>
+    </message>
+</context>
 <!-- end emulation-player -->
 
 <!-- begin editor-taru1 -->

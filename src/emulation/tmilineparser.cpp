@@ -1,5 +1,7 @@
 #include "tmilineparser.h"
 
+#include "tmidata_ext.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QVector>
@@ -484,12 +486,6 @@ quint8 lowByte(int nValue)
     return static_cast<quint8>(nValue & 0xFF);
 }
 
-quint16 extDataSize(const char* pExt)
-{
-    const auto* bytes = reinterpret_cast<const quint8*>(pExt);
-    return quint16(bytes[TmiLineParser::kExtDataSize] | (bytes[TmiLineParser::kExtDataSize + 1] << 8));
-}
-
 } // namespace
 
 int getAttrInt(const QString& strLine, const QString& strName)
@@ -576,49 +572,41 @@ bool TmiLineParser::applyOldField(char* pRecord, int nSize, const QString& strLi
     return false;
 }
 
-void TmiLineParser::initExt(char* pExt, const QString& strPageLine)
+void TmiLineParser::initExt(TmiData_Ext* pExt, const QString& strPageLine)
 {
-    std::memset(pExt, 0, kExtStoredSize);
-    auto* bytes = reinterpret_cast<quint8*>(pExt);
-    bytes[kExtType] = 177;
-    bytes[kExtVisibleVer] = lowByte(getAttrInt(strPageLine, QStringLiteral("stVer")));
-    bytes[kExtVisibleSize] = lowByte(getAttrInt(strPageLine, QStringLiteral("stSize")));
-    bytes[kExtHVer] = lowByte(getAttrInt(strPageLine, QStringLiteral("hVer")));
-    bytes[kExtHSize] = lowByte(getAttrInt(strPageLine, QStringLiteral("hSize")));
-    putLittleEndian(pExt + kExtDataSize, quint16(bytes[kExtHSize] + bytes[kExtVisibleSize] + 4), 2);
+    std::memset(pExt, 0, sizeof *pExt);
+    pExt->nPageType = kTmiPageTypeExt;
+    pExt->nVisibleVer = lowByte(getAttrInt(strPageLine, QStringLiteral("stVer")));
+    pExt->nVisibleSize = lowByte(getAttrInt(strPageLine, QStringLiteral("stSize")));
+    pExt->hVer = lowByte(getAttrInt(strPageLine, QStringLiteral("hVer")));
+    pExt->hSize = lowByte(getAttrInt(strPageLine, QStringLiteral("hSize")));
+    pExt->nDataSize = quint16(pExt->hSize + pExt->nVisibleSize + 4);
 }
 
-int TmiLineParser::extDynamicUsed(const char* pExt)
+void TmiLineParser::applyExtLine(TmiData_Ext* pExt, const QString& strLine, bool bTaru3)
 {
-    const auto* bytes = reinterpret_cast<const quint8*>(pExt);
-    return int(extDataSize(pExt)) - bytes[kExtHSize] - bytes[kExtVisibleSize] - 4;
-}
-
-void TmiLineParser::applyExtLine(char* pExt, const QString& strLine, bool bTaru3)
-{
-    if (applyField(TableExt, pExt, kExtStoredSize, strLine) || !strLine.contains(QLatin1String("<Dynamic")))
+    if (applyField(TableExt, reinterpret_cast<char*>(pExt), sizeof *pExt, strLine) ||
+        !strLine.contains(QLatin1String("<Dynamic")))
         return;
 
-    const int used = extDynamicUsed(pExt);
+    int used = tmiExtDynamicLength(*pExt);
     const int type = getAttrInt(strLine, QStringLiteral("type"));
     const int size = getAttrInt(strLine, QStringLiteral("size"));
-    // An item must fit whole behind the ones before it, its length in one byte.
-    if (used < 0 || size < 0 || size > 255 || used + 2 + size > kExtDataCapacity)
+    if (used < 0 || size < 0 || size > 255)
         return;
 
-    char* item = pExt + kExtData + used;
-    item[0] = static_cast<char>(lowByte(type));
-    item[1] = static_cast<char>(lowByte(size));
-    std::memset(item + 2, 0, size_t(size));
+    char value[255] = {};
     if (type == 1 || (bTaru3 && type == 3))
     {
         // Numeric items carry an 8-byte value, cut to the item's own size.
-        putLittleEndian(item + 2, getAttrULongLong(strLine, QStringLiteral("value")), qMin(size, 8));
+        putLittleEndian(value, getAttrULongLong(strLine, QStringLiteral("value")), qMin(size, 8));
     }
     else if (type == 2)
     {
         const QByteArray text = getAttrString(strLine, QStringLiteral("value")).left(size).toLocal8Bit();
-        std::memcpy(item + 2, text.constData(), size_t(qMin(int(text.size()), size)));
+        std::memcpy(value, text.constData(), size_t(qMin(int(text.size()), size)));
     }
-    putLittleEndian(pExt + kExtDataSize, quint16(extDataSize(pExt) + size + 2), 2);
+    // An item that does not fit whole behind the ones before it is dropped.
+    if (appendTmiDynamicItem(pExt->pData, kTmiExtDynamicMax, &used, lowByte(type), value, size))
+        pExt->nDataSize = quint16(pExt->nDataSize + size + 2);
 }

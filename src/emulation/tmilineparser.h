@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct TmiData_Ext;
+
 // Attribute readers of a TMI line: the first occurrence of the name, the value between the
 // next two double quotes. Absent: -1, an empty string, all ones; not a number: 0.
 int getAttrInt(const QString& strLine, const QString& strName);
@@ -21,17 +23,6 @@ public:
         TableExt    // fixed part of extended pages
     };
 
-    // Layout of the stored extended record that the reader fills.
-    static constexpr int kExtType = 0;
-    static constexpr int kExtDataSize = 1;
-    static constexpr int kExtVisibleVer = 3;
-    static constexpr int kExtVisibleSize = 4;
-    static constexpr int kExtHVer = 42;
-    static constexpr int kExtHSize = 43;
-    static constexpr int kExtData = 58;
-    static constexpr int kExtDataCapacity = 256;
-    static constexpr int kExtStoredSize = kExtData + kExtDataCapacity;
-
     // Text between the first '<' and the first '>' after it; empty when there is none.
     static QString elementName(const QString& strLine);
     // Text from the first '>' to the next '<' (or the end of the line).
@@ -46,11 +37,9 @@ public:
     // the line holds none of the layout's elements.
     static bool applyOldField(char* pRecord, int nSize, const QString& strLine);
 
-    // Sets up a stored extended record (kExtStoredSize bytes) from its "<Page" line.
-    static void initExt(char* pExt, const QString& strPageLine);
+    // Sets up a stored extended record from its "<Page" line.
+    static void initExt(TmiData_Ext* pExt, const QString& strPageLine);
     // A line of an extended page: a fixed field, else a "<Dynamic" item. Items that do
     // not fit the dynamic area are dropped.
-    static void applyExtLine(char* pExt, const QString& strLine, bool bTaru3);
-    // Bytes of the dynamic area already taken by items.
-    static int extDynamicUsed(const char* pExt);
+    static void applyExtLine(TmiData_Ext* pExt, const QString& strLine, bool bTaru3);
 };

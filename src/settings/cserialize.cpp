@@ -35,7 +35,10 @@ bool CSerialize::load()
         file.close();
         return true;
     }
-    if (QFileInfo(m_strFileName).isFile() && file.size() == 0)
+    // Only a regular file can be a settings file: a directory or a device is left alone.
+    if (!QFileInfo(m_strFileName).isFile())
+        return false;
+    if (file.size() == 0)
         return true;
     return parse();
 }

@@ -36,9 +36,10 @@ public:
     static int toInt(const QString& strValue);
     static QString nameOf(const char* pName);
 
+private:
+    friend class CSerializeItem; // keeps the search state of findFirst/findNext here
+
+    QVector<CSerializeEntry> m_items;
     QString m_strSearchName;
     int m_nSearchPos = 0;
-
-private:
-    QVector<CSerializeEntry> m_items;
 };

@@ -3,6 +3,7 @@
 #include "main_widget_log.h"
 #include "main_widget_start.h"
 #include "qor_formsettingstaru.h"
+#include "qor_sockettaru.h"
 #include "taru_widget_emul.h"
 #include "ui_qor_taru_emulator.h"
 
@@ -91,6 +92,7 @@ void QOR_TARU_Emulator::initialize()
         applyStruct(nTypeStruct, aStructBytes, nStructLen);
     }
     // Protocol client, last: no traffic may reach a component that does not exist yet.
+    m_pSocket = new Qor_SocketTaru(this);
 }
 
 // ---- Log sinks ----
@@ -117,6 +119,16 @@ void QOR_TARU_Emulator::setRunning(bool bRun)
         m_pFormSettings->setDisabledStruct(bRun);
     if (bRun)
         connectToServer();
+    else if (m_pSocket)
+        m_pSocket->disconnectFromServer();
+}
+
+// Stops a running connection from the server's side or after a failed attempt: the dock, the tool bar
+// and the socket go back to stopped. Does nothing while stopped, so it can never start a connection.
+void QOR_TARU_Emulator::stopRunning()
+{
+    if (m_bRunning && m_pWidgetStart)
+        m_pWidgetStart->setStopped();
 }
 
 void QOR_TARU_Emulator::setStartStopLook()
@@ -127,7 +139,27 @@ void QOR_TARU_Emulator::setStartStopLook()
     m_pActionStartStop->setToolTip(m_bRunning ? tr("emul_003") : tr("emul_002"));
 }
 
-void QOR_TARU_Emulator::connectToServer() {}
+// Configures the client afresh from the dock and the structure dialog, then connects.
+void QOR_TARU_Emulator::connectToServer()
+{
+    if (!m_pSocket || !m_pWidgetStart || !m_pFormSettings)
+        return;
+    m_pSocket->setConnectParams(m_pWidgetStart->getImei(), m_pWidgetStart->getPreamble(),
+                                unsigned(m_pWidgetStart->getIdDc()), unsigned(m_pWidgetStart->getIdObj()));
+    int nPingSec = 0;
+    const bool bPing = m_pWidgetStart->getPing(&nPingSec);
+    m_pSocket->setPing(bPing, nPingSec);
+
+    char aBits[64] = {};
+    int nLen = 0;
+    const int nType = m_pFormSettings->getStructBytes(aBits, &nLen);
+    const quint8 nVersion = m_pFormSettings->getVersionStruct();
+    m_pSocket->setTaruParams(nVersion, nVersion, aBits, nLen, m_pFormSettings->getCountBits());
+    // The editors compose under exactly what "*>TARU" announces, also after the dialog was cancelled.
+    applyStruct(nType, aBits, nLen);
+
+    m_pSocket->connectToServer(m_pWidgetStart->getIp(), m_pWidgetStart->getPort());
+}
 
 void QOR_TARU_Emulator::onConnected()
 {
@@ -269,14 +301,53 @@ void QOR_TARU_Emulator::setStateOut(int nOutput, bool bState)
 
 // ---- Forwarders to the protocol client ----
 
-void QOR_TARU_Emulator::sendPackTMI(unsigned int, const char*, int) {}
-void QOR_TARU_Emulator::sendPackCurTMI(const char*, int) {}
-void QOR_TARU_Emulator::sendPackArrTMI(int, const char*, int) {}
-void QOR_TARU_Emulator::sendPackExtTMI(unsigned int, const char*, int) {}
-void QOR_TARU_Emulator::sendPackArrExtTMI(int, const char*, int) {}
-void QOR_TARU_Emulator::sendHeaderCurTMI(const char*, int) {}
-void QOR_TARU_Emulator::sendHeaderAnswerTMI(const char*, int) {}
-void QOR_TARU_Emulator::setPing(bool, int) {}
+void QOR_TARU_Emulator::sendPackTMI(unsigned int nNumPage, const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendPackTMI(nNumPage, pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendPackCurTMI(const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendPackCurTMI(pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendPackArrTMI(int nCount, const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendPackArrTMI(nCount, pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendPackExtTMI(unsigned int nNumPage, const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendPackExtTMI(nNumPage, pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendPackArrExtTMI(int nCount, const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendPackArrExtTMI(nCount, pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendHeaderCurTMI(const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendHeaderCurTMI(pData, nLen);
+}
+
+void QOR_TARU_Emulator::sendHeaderAnswerTMI(const char* pData, int nLen)
+{
+    if (m_pSocket)
+        m_pSocket->sendHeaderAnswerTMI(pData, nLen);
+}
+
+void QOR_TARU_Emulator::setPing(bool bOn, int nSec)
+{
+    if (m_pSocket)
+        m_pSocket->setPing(bOn, nSec);
+}
 
 // ---- Tool bar ----
 

@@ -41,6 +41,7 @@ public:
 
     // Connection control.
     void setRunning(bool bRun);
+    void stopRunning();
     void connectToServer();
     void onConnected();
     void onDisconnected();

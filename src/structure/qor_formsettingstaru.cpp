@@ -2,9 +2,9 @@
 #include "ui_qor_formsettingstaru.h"
 
 #include "cserializeitem.h"
-#include "fieldmask.h"
 #include "qor_formsettaru1.h"
 #include "qor_formsettaru2.h"
+#include "qor_formsettaru3.h"
 #include "qor_taru_emulator.h"
 
 #include <QGridLayout>
@@ -49,7 +49,8 @@ void QOR_FormSettingsTARU::initForm()
     placePage(m_ui->page_Taru1, m_pFormSetTaru1);
     m_pFormSetTaru2 = new QOR_FormSetTaru2(this);
     placePage(m_ui->page_Taru2, m_pFormSetTaru2);
-    createPageTaru3();
+    m_pFormSetTaru3 = new QOR_FormSetTaru3(this);
+    placePage(m_ui->page_Taru3, m_pFormSetTaru3);
 
     connect(m_ui->comboBox_TaruTypeStruct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QOR_FormSettingsTARU::slot_currentIndexChanged_TaruTypeStruct);
@@ -73,7 +74,7 @@ int QOR_FormSettingsTARU::pageSize(int nType)
     case 1:
         return m_pFormSetTaru2 ? m_pFormSetTaru2->getSizeStruct() : -1;
     default:
-        return sizeTaru3();
+        return m_pFormSetTaru3 ? m_pFormSetTaru3->getSizeStruct() : -1;
     }
 }
 
@@ -86,7 +87,7 @@ int QOR_FormSettingsTARU::pageMaxSize(int nType)
     case 1:
         return m_pFormSetTaru2->getMaxSizeStruct();
     default:
-        return maxSizeTaru3();
+        return m_pFormSetTaru3->getMaxSizeStruct();
     }
 }
 
@@ -103,7 +104,7 @@ void QOR_FormSettingsTARU::updateStructBytes()
         m_pFormSetTaru2->getStructBytes(pOut, &m_nStructLen);
         break;
     default:
-        structBytesTaru3(pOut, &m_nStructLen);
+        m_pFormSetTaru3->getStructBytes(pOut, &m_nStructLen);
         break;
     }
 }
@@ -125,7 +126,7 @@ quint8 QOR_FormSettingsTARU::getCountBits()
     case 1:
         return m_pFormSetTaru2->getCountBits();
     default:
-        return countBitsTaru3();
+        return m_pFormSetTaru3->getCountBits();
     }
 }
 
@@ -138,7 +139,7 @@ quint8 QOR_FormSettingsTARU::getVersionStruct()
     case 1:
         return m_pFormSetTaru2->getVersionStruct();
     default:
-        return versionTaru3();
+        return m_pFormSetTaru3->getVersionStruct();
     }
 }
 
@@ -151,7 +152,7 @@ QString QOR_FormSettingsTARU::getStructString()
     case 1:
         return m_pFormSetTaru2->getStructString();
     default:
-        return structStringTaru3();
+        return m_pFormSetTaru3->getStructString();
     }
 }
 
@@ -219,7 +220,8 @@ void QOR_FormSettingsTARU::loadSettings(CSerializeItem* pRoot)
         pItem->getString(QStringLiteral("TARU"), QString::fromLatin1(kTaru1Default)));
     m_pFormSetTaru2->setStructString(
         pItem->getString(QStringLiteral("TARU2"), QString::fromLatin1(QOR_FormSetTaru2::kDefaultBits)));
-    setStructStringTaru3(pItem->getString(QStringLiteral("TARU3"), structStringTaru3()));
+    m_pFormSetTaru3->setStructString(
+        pItem->getString(QStringLiteral("TARU3"), m_pFormSetTaru3->getStructString()));
     delete pItem;
 }
 
@@ -234,7 +236,7 @@ void QOR_FormSettingsTARU::saveSettings(CSerializeItem* pRoot)
     pItem->entries().setString("Type", m_ui->comboBox_TaruTypeStruct->currentText());
     pItem->setTextChild(QStringLiteral("TARU"), m_pFormSetTaru1->getStructString());
     pItem->setTextChild(QStringLiteral("TARU2"), m_pFormSetTaru2->getStructString());
-    pItem->setTextChild(QStringLiteral("TARU3"), structStringTaru3());
+    pItem->setTextChild(QStringLiteral("TARU3"), m_pFormSetTaru3->getStructString());
     pItem->commit();
     delete pItem;
 }
@@ -251,65 +253,6 @@ void QOR_FormSettingsTARU::retranslate()
         m_pFormSetTaru1->retranslate();
     if (m_pFormSetTaru2)
         m_pFormSetTaru2->retranslate();
-    retranslateTaru3();
-}
-
-// ---- TARU 3 page --------------------------------------------------------------------------
-// Until the TARU 3 page is built, its entry shows an empty page and keeps the stored mask as it
-// came, so nothing of it is lost on the next save. The page replaces the bodies below.
-
-namespace
-{
-const char* const kTaru3Default = "1111101111101110001100000000100000001";
-const int kTaru3Bits = 255;
-} // namespace
-
-void QOR_FormSettingsTARU::createPageTaru3()
-{
-    placePage(m_ui->page_Taru3, nullptr);
-    m_strTaru3Bits = QString::fromLatin1(kTaru3Default).leftJustified(kTaru3Bits, QLatin1Char('0'));
-}
-
-void QOR_FormSettingsTARU::retranslateTaru3()
-{
-}
-
-// Unknown without the page: the size label stays empty.
-int QOR_FormSettingsTARU::sizeTaru3()
-{
-    return -1;
-}
-
-quint8 QOR_FormSettingsTARU::countBitsTaru3()
-{
-    return kTaru3Bits;
-}
-
-quint8 QOR_FormSettingsTARU::versionTaru3()
-{
-    return 0x1E;
-}
-
-int QOR_FormSettingsTARU::maxSizeTaru3()
-{
-    return 478;
-}
-
-QString QOR_FormSettingsTARU::structStringTaru3()
-{
-    return m_strTaru3Bits;
-}
-
-void QOR_FormSettingsTARU::setStructStringTaru3(const QString& strBits)
-{
-    m_strTaru3Bits = strBits;
-}
-
-void QOR_FormSettingsTARU::structBytesTaru3(char* pOut, unsigned int* pLen)
-{
-    unsigned char bytes[32] = {};
-    int nLen = 0;
-    stringToBytes(m_strTaru3Bits.left(kTaru3Bits), bytes, &nLen, int(sizeof(bytes)));
-    std::memcpy(pOut, bytes, sizeof(bytes));
-    *pLen = sizeof(bytes);
+    if (m_pFormSetTaru3)
+        m_pFormSetTaru3->retranslate();
 }

@@ -14,6 +14,7 @@ using QOR_Designer_FormSettingsTARUClass = Ui::QOR_Designer_FormSettingsTARUClas
 class CSerializeItem;
 class QOR_FormSetTaru1;
 class QOR_FormSetTaru2;
+class QOR_FormSetTaru3;
 
 // The structure dialog: which record structure the terminal uses and which of its fields a
 // record carries; holds one field-selection page per structure and keeps the choice in the settings.
@@ -51,21 +52,10 @@ private:
     int pageSize(int nType);
     int pageMaxSize(int nType);
 
-    // The TARU 3 page. Until it exists, its entry shows an empty page and keeps the stored mask.
-    void createPageTaru3();
-    void retranslateTaru3();
-    int sizeTaru3();
-    quint8 countBitsTaru3();
-    quint8 versionTaru3();
-    int maxSizeTaru3();
-    QString structStringTaru3();
-    void setStructStringTaru3(const QString& strBits);
-    void structBytesTaru3(char* pOut, unsigned int* pLen);
-
     std::unique_ptr<QOR_Designer_FormSettingsTARUClass> m_ui;
     QOR_FormSetTaru1* m_pFormSetTaru1 = nullptr;
     QOR_FormSetTaru2* m_pFormSetTaru2 = nullptr;
-    QString m_strTaru3Bits;
+    QOR_FormSetTaru3* m_pFormSetTaru3 = nullptr;
     unsigned int m_nStructLen = 0;
     unsigned char m_StructBytes[64] = {};
     int m_nTypeStruct = 0;

@@ -1,4 +1,5 @@
 // Field lines of TMI track files: keys, offsets, widths, conversions, dynamic items.
+#include "tmidata_ext.h"
 #include "tmilineparser.h"
 
 #include <QtTest>
@@ -26,12 +27,25 @@ QByteArray applied(TmiLineParser::Table table, int nSize, const QString& strLine
     return record;
 }
 
-QByteArray freshExt(const QString& strPageLine)
+constexpr int kDataAt = offsetof(TmiData_Ext, pData);
+
+// An extended record as its page line sets it up; the stored bytes are compared.
+class Ext
 {
-    QByteArray ext(TmiLineParser::kExtStoredSize, kFill);
-    TmiLineParser::initExt(ext.data(), strPageLine);
-    return ext;
-}
+public:
+    explicit Ext(const QString& strPageLine)
+    {
+        std::memset(&m_ext, kFill, sizeof m_ext);
+        TmiLineParser::initExt(&m_ext, strPageLine);
+    }
+    void apply(const QString& strLine, bool bTaru3) { TmiLineParser::applyExtLine(&m_ext, strLine, bTaru3); }
+    QByteArray bytes() const { return QByteArray(reinterpret_cast<const char*>(&m_ext), sizeof m_ext); }
+    QByteArray mid(int nPos, int nLen = -1) const { return bytes().mid(nPos, nLen); }
+    int used() const { return tmiExtDynamicLength(m_ext); }
+
+private:
+    TmiData_Ext m_ext;
+};
 } // namespace
 
 class TestTmiReaderLines : public QObject
@@ -252,14 +266,14 @@ void TestTmiReaderLines::oldLayoutLine()
 
 void TestTmiReaderLines::extFixedFields()
 {
-    QByteArray ext = freshExt("<Page type=\"177\" stVer=\"30\" stSize=\"41\" hVer=\"2\" hSize=\"3\">");
-    const QByteArray head = ext.left(TmiLineParser::kExtData);
+    Ext ext("<Page type=\"177\" stVer=\"30\" stSize=\"41\" hVer=\"2\" hSize=\"3\">");
     for (const char* line : {"<NumPage>7</NumPage>", "<Code>70000</Code>", "<Time>1</Time>",
                              "<StateNGauge>2</StateNGauge>", "<LastTime>4294967295</LastTime>",
                              "<Latitude>-1</Latitude>", "<Longitude>2</Longitude>", "<Altitude>3</Altitude>",
                              "<Speed>12.5</Speed>", "<Course>359</Course>", "<Run>1500.5</Run>"})
-        TmiLineParser::applyExtLine(ext.data(), line, false);
-    QCOMPARE(ext.mid(5, 37).toHex(), hex("07000000"
+        ext.apply(line, false);
+    QCOMPARE(ext.mid(0, 42).toHex(), hex("b130001e29"
+                                         "07000000"
                                          "7011"
                                          "01000000"
                                          "02"
@@ -273,62 +287,56 @@ void TestTmiReaderLines::extFixedFields()
                                          .toHex());
 
     // Keys without a field in the extended record change nothing, nor do other keys.
-    const QByteArray before = ext;
+    const QByteArray before = ext.bytes();
     for (const char* line : {"<State>1</State>", "<StateOut1>1</StateOut1>", "<StateIn_Imp1>1</StateIn_Imp1>",
                              "<StateIn_Imp2>1</StateIn_Imp2>", "<Motochas>1</Motochas>", "<Way>1.5</Way>",
                              "<Temp1>1</Temp1>"})
-        TmiLineParser::applyExtLine(ext.data(), line, true);
-    QCOMPARE(ext, before);
-    QCOMPARE(head.mid(0, 5).toHex(), hex("b130001e29").toHex());
+        ext.apply(line, true);
+    QCOMPARE(ext.bytes(), before);
 }
 
 void TestTmiReaderLines::extPageLine()
 {
-    const QByteArray ext = freshExt("<Page type=\"177\" size=\"99\" stVer=\"258\" stSize=\"41\" hVer=\"2\" hSize=\"3\">");
-    QCOMPARE(quint8(ext[0]), quint8(177));
-    QCOMPARE(ext.mid(1, 2).toHex(), hex("3000").toHex()); // 3 + 41 + 4
-    QCOMPARE(quint8(ext[3]), quint8(2));                   // low byte of 258
-    QCOMPARE(quint8(ext[4]), quint8(41));
-    QCOMPARE(quint8(ext[42]), quint8(2));
-    QCOMPARE(quint8(ext[43]), quint8(3));
-    QCOMPARE(ext.mid(44), QByteArray(TmiLineParser::kExtStoredSize - 44, '\0'));
-    QCOMPARE(TmiLineParser::extDynamicUsed(ext.constData()), 0);
+    const Ext ext("<Page type=\"177\" size=\"99\" stVer=\"258\" stSize=\"41\" hVer=\"2\" hSize=\"3\">");
+    QCOMPARE(ext.mid(0, 5).toHex(), hex("b130000229").toHex()); // 3 + 41 + 4; low byte of 258
+    QCOMPARE(ext.mid(42, 2).toHex(), hex("0203").toHex());
+    QCOMPARE(ext.mid(44), QByteArray(kTmiExtStoredSize - 44, '\0'));
+    QCOMPARE(ext.used(), 0);
 
     // Absent attributes read -1: their bytes are 255.
-    const QByteArray bare = freshExt("<Page type=\"177\">");
+    const Ext bare("<Page type=\"177\">");
     QCOMPARE(bare.mid(1, 4).toHex(), hex("0202ffff").toHex()); // 255 + 255 + 4 = 514
-    QCOMPARE(TmiLineParser::extDynamicUsed(bare.constData()), 0);
+    QCOMPARE(bare.used(), 0);
 }
 
 void TestTmiReaderLines::dynamicItemsExample()
 {
-    QByteArray ext = freshExt("<Page type=\"177\" stVer=\"30\" stSize=\"41\" hVer=\"2\" hSize=\"3\">");
-    TmiLineParser::applyExtLine(ext.data(), "<Dynamic type=\"1\" size=\"8\" value=\"72623859790382856\"/>",
-                                false);
-    TmiLineParser::applyExtLine(ext.data(), "<Dynamic type=\"2\" size=\"16\" value=\"CARD00001234\"/>", false);
-    QCOMPARE(TmiLineParser::extDynamicUsed(ext.constData()), 28);
+    Ext ext("<Page type=\"177\" stVer=\"30\" stSize=\"41\" hVer=\"2\" hSize=\"3\">");
+    ext.apply("<Dynamic type=\"1\" size=\"8\" value=\"72623859790382856\"/>", false);
+    ext.apply("<Dynamic type=\"2\" size=\"16\" value=\"CARD00001234\"/>", false);
+    QCOMPARE(ext.used(), 28);
     QCOMPARE(ext.mid(1, 2).toHex(), hex("4c00").toHex()); // 3 + 41 + 4 + 28
-    QCOMPARE(ext.mid(TmiLineParser::kExtData, 28).toHex(),
+    QCOMPARE(ext.mid(kDataAt, 28).toHex(),
              (hex("0108" "0807060504030201" "0210") + "CARD00001234" + QByteArray(4, '\0')).toHex());
-    QCOMPARE(ext.mid(TmiLineParser::kExtData + 28), QByteArray(256 - 28, '\0'));
+    QCOMPARE(ext.mid(kDataAt + 28), QByteArray(kTmiExtDynamicMax - 28, '\0'));
 }
 
 void TestTmiReaderLines::dynamicNumericTypes()
 {
     const QString item3 = QStringLiteral("<Dynamic type=\"3\" size=\"8\" value=\"1\"/>");
-    QByteArray taru2 = freshExt("<Page type=\"177\" stSize=\"41\" hSize=\"0\">");
-    TmiLineParser::applyExtLine(taru2.data(), item3, false);
-    QCOMPARE(taru2.mid(TmiLineParser::kExtData, 10).toHex(), hex("03080000000000000000").toHex());
+    Ext taru2("<Page type=\"177\" stSize=\"41\" hSize=\"0\">");
+    taru2.apply(item3, false);
+    QCOMPARE(taru2.mid(kDataAt, 10).toHex(), hex("03080000000000000000").toHex());
 
-    QByteArray taru3 = freshExt("<Page type=\"177\" stSize=\"41\" hSize=\"0\">");
-    TmiLineParser::applyExtLine(taru3.data(), item3, true);
-    QCOMPARE(taru3.mid(TmiLineParser::kExtData, 10).toHex(), hex("03080100000000000000").toHex());
+    Ext taru3("<Page type=\"177\" stSize=\"41\" hSize=\"0\">");
+    taru3.apply(item3, true);
+    QCOMPARE(taru3.mid(kDataAt, 10).toHex(), hex("03080100000000000000").toHex());
 
     // A short numeric item keeps its own size; the value does not spill into the next item.
-    QByteArray shortItem = freshExt("<Page type=\"177\" stSize=\"41\" hSize=\"0\">");
-    TmiLineParser::applyExtLine(shortItem.data(), "<Dynamic type=\"1\" size=\"2\" value=\"4294967295\"/>", false);
-    TmiLineParser::applyExtLine(shortItem.data(), "<Dynamic type=\"9\" size=\"3\" value=\"1\"/>", false);
-    QCOMPARE(shortItem.mid(TmiLineParser::kExtData, 12).toHex(), hex("0102ffff0903000000000000").toHex());
+    Ext shortItem("<Page type=\"177\" stSize=\"41\" hSize=\"0\">");
+    shortItem.apply("<Dynamic type=\"1\" size=\"2\" value=\"4294967295\"/>", false);
+    shortItem.apply("<Dynamic type=\"9\" size=\"3\" value=\"1\"/>", false);
+    QCOMPARE(shortItem.mid(kDataAt, 12).toHex(), hex("0102ffff0903000000000000").toHex());
 }
 
 void TestTmiReaderLines::dynamicItemsThatDoNotFit_data()
@@ -344,25 +352,25 @@ void TestTmiReaderLines::dynamicItemsThatDoNotFit_data()
 void TestTmiReaderLines::dynamicItemsThatDoNotFit()
 {
     QFETCH(QString, line);
-    QByteArray ext = freshExt("<Page type=\"177\" stSize=\"41\" hSize=\"3\">");
-    const QByteArray before = ext;
-    TmiLineParser::applyExtLine(ext.data(), line, true);
-    QCOMPARE(ext, before);
+    Ext ext("<Page type=\"177\" stSize=\"41\" hSize=\"3\">");
+    const QByteArray before = ext.bytes();
+    ext.apply(line, true);
+    QCOMPARE(ext.bytes(), before);
 }
 
 void TestTmiReaderLines::dynamicAreaFillsUpExactly()
 {
-    QByteArray ext = freshExt("<Page type=\"177\" stSize=\"41\" hSize=\"3\">");
+    Ext ext("<Page type=\"177\" stSize=\"41\" hSize=\"3\">");
     const QString card = QStringLiteral("<Dynamic type=\"2\" size=\"16\" value=\"0123456789ABCDEFXYZ\"/>");
     for (int i = 0; i < 20; ++i)
-        TmiLineParser::applyExtLine(ext.data(), card, false);
-    QCOMPARE(TmiLineParser::extDynamicUsed(ext.constData()), 14 * 18); // the 15th would pass 256
-    TmiLineParser::applyExtLine(ext.data(), "<Dynamic type=\"2\" size=\"2\" value=\"ab\"/>", false);
-    QCOMPARE(TmiLineParser::extDynamicUsed(ext.constData()), 256);
-    QCOMPARE(ext.right(4), QByteArray("\x02\x02" "ab"));
-    TmiLineParser::applyExtLine(ext.data(), "<Dynamic type=\"9\" size=\"0\"/>", false);
-    QCOMPARE(TmiLineParser::extDynamicUsed(ext.constData()), 256);
-    QCOMPARE(ext.mid(TmiLineParser::kExtData + 16, 2), QByteArray("EF"));
+        ext.apply(card, false);
+    QCOMPARE(ext.used(), 14 * 18); // the 15th would pass 256
+    ext.apply("<Dynamic type=\"2\" size=\"2\" value=\"ab\"/>", false);
+    QCOMPARE(ext.used(), kTmiExtDynamicMax);
+    QCOMPARE(ext.bytes().right(4), QByteArray("\x02\x02" "ab"));
+    ext.apply("<Dynamic type=\"9\" size=\"0\"/>", false);
+    QCOMPARE(ext.used(), kTmiExtDynamicMax);
+    QCOMPARE(ext.mid(kDataAt + 16, 2), QByteArray("EF"));
 }
 
 QTEST_GUILESS_MAIN(TestTmiReaderLines)

@@ -347,6 +347,25 @@ private slots:
         QCOMPARE(fileBytes(strPath), broken);
     }
 
+    // A path that is no settings file (a directory, a file too large to be one) is neither read nor written.
+    void notASettingsFile()
+    {
+        const QString strDir = m_pWork->filePath(QStringLiteral("dir.xml"));
+        QVERIFY(QDir().mkpath(strDir));
+        QVERIFY(!saveLikeProgram(strDir, {{QStringLiteral("MAIN/lng"), QStringLiteral("ru")}}));
+        QVERIFY(QFileInfo(strDir).isDir());
+
+        const QString strPath = m_pWork->filePath(QStringLiteral("huge.xml"));
+        QFile file(strPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<QOR_Taru_Emulator>") > 0);
+        QVERIFY(file.resize(CSerialize::MaxFileSize + 1));
+        file.close();
+        QCOMPARE(loadLikeProgram(strPath).value(QStringLiteral("MAIN/lng")), QStringLiteral("<no document>"));
+        QVERIFY(!saveLikeProgram(strPath, {{QStringLiteral("MAIN/lng"), QStringLiteral("ru")}}));
+        QCOMPARE(QFileInfo(strPath).size(), CSerialize::MaxFileSize + 1);
+    }
+
     void otherRootIsReplaced()
     {
         const QString strPath = m_pWork->filePath(QStringLiteral("other.xml"));

@@ -251,10 +251,11 @@ void TestStructureForms::dialogForm()
     QCOMPARE(d.objectName(), QStringLiteral("QOR_Designer_FormSettingsTARUClass"));
     QCOMPARE(d.minimumSize(), QSize(640, 480));
     checkCounts(d, {{"QPushButton", 2},
-                    {"QLabel", 4},
+                    {"QLabel", 4 + 20}, // the dialog's own and those of the TARU 3 page
                     {"QStackedWidget", 1},
                     {"QOR_FormSetTaru1", 1},
-                    {"QOR_FormSetTaru2", 1}});
+                    {"QOR_FormSetTaru2", 1},
+                    {"QOR_FormSetTaru3", 1}});
     checkCells(d, {
                       {"frame_Title", "QOR_Designer_FormSettingsTARUClass", 0, 0, 1, 1},
                       {"stackedWidget", "QOR_Designer_FormSettingsTARUClass", 1, 0, 1, 1},
@@ -266,6 +267,7 @@ void TestStructureForms::dialogForm()
                       {"label_Size_Value", "frame_Title", 0, 3, 1, 1},
                       {"QOR_Designer_FormSetTaru1", "page_Taru1", 0, 0, 1, 1},
                       {"QOR_Designer_FormSetTaru2Class", "page_Taru2", 0, 0, 1, 1},
+                      {"QOR_Designer_FormSetTaru3Class", "page_Taru3", 0, 0, 1, 1},
                   });
     auto* stack = d.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
     QCOMPARE(stack->widget(0)->objectName(), QStringLiteral("page_Taru1"));

@@ -529,7 +529,10 @@ void QOR_FormTmiTaru1::sendConnectionEvent(int nCode, bool bStop)
     ui.spinBox_NumPage->setValue(ui.spinBox_NumPage->value() + 1);
     selectEvent(nCode);
     sendTMI();
-    Q_UNUSED(bStop)
+    // A malformed connection command ends the connection once its event is out. The explicit stop
+    // acts only while a connection runs (the Start/Stop toggle could start one).
+    if (bStop && g_pMainWindow)
+        g_pMainWindow->stopRunning();
 }
 
 void QOR_FormTmiTaru1::sendEventRcs(bool bStartStop)

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "qor_rxbuffer.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QOR_TARU_Emulator;
+class QTcpSocket;
+class QTimer;
+
+// The terminal's side of the one TCP connection: handshake, telemetry packets, answers, commands, ping.
+class Qor_SocketTaru : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Qor_SocketTaru(QObject* parent = nullptr);
+    ~Qor_SocketTaru() override;
+
+    // Configuration, set by the main window before every connection.
+    void setConnectParams(QString strImei, QString strPreamble, unsigned int nIdDc, unsigned int nIdObj);
+    void setTaruParams(unsigned char protocolVersion, unsigned char structVersion, const char* pBits,
+                       int nLen, int dataSize);
+    void setPing(bool bOn, int nSec);
+
+    void connectToServer(QString strIp, int nPort);
+    void disconnectFromServer();
+    bool isConnected() const;
+
+    // Header packets.
+    static quint8 xorSum(const quint8* data, int n);
+    void makeHeader(QString text, quint8* out) const;
+    void makeHeaderData(QString text, const quint8* data, int n, quint8* out) const;
+    QString headerToString(const quint8* packet, int n) const;
+
+    // Telemetry packets and the "*" packets of the value editors.
+    void sendPackTMI(unsigned int nNumPage, const char* pData, int nLen);
+    void sendPackExtTMI(unsigned int nNumPage, const char* pData, int nLen);
+    void sendPackCurTMI(const char* pData, int nLen);
+    void sendPackArrTMI(int nCount, const char* pData, int nLen);
+    void sendPackArrExtTMI(int nCount, const char* pData, int nLen);
+    void sendHeaderCurTMI(const char* pData, int nLen);
+    void sendHeaderAnswerTMI(const char* pData, int nLen);
+
+    // Runs received bytes through the receive path as if they came from the socket.
+    void receiveBytes(const char* data, int n);
+
+    static int parseCommand(const QString& command);
+
+    // Test hooks: the length of the ping's second in milliseconds (1000 in the program), and a
+    // tap that sees every call into the main window as text ("confirmNumPage 7", "logText ...").
+    static void setPingSecondMs(int ms);
+    using CallTap = std::function<void(const QString&)>;
+    static void setCallTap(CallTap tap);
+
+public slots:
+    void slot_connected();
+    void slot_disconnected();
+    void slot_readyRead();
+    void slot_Error(QAbstractSocket::SocketError err);
+    void slot_timeout_Ping();
+
+private:
+    bool writeData(const quint8* data, int n);
+    void sendText(const QString& text);
+    void sendTextData(const QString& text, const quint8* data, int n);
+    void sendTaruRequest();
+    void sendRaw(const char* prefix, const QByteArray& head, const char* pData, int nLen,
+                 const QString& line);
+
+    template <typename ReadFn> void receive(ReadFn read, bool wasConnected);
+    bool processBuffer(bool wasConnected);
+    void logFrameError(const quint8* packet, const Qor_RxBuffer::Frame& frame);
+
+    void onAnswerTmi(const quint8* answer, int n);
+    void onHeaderPacket(const quint8* packet, int n);
+    void onAnswerT(const quint8* packet, int n);
+    void onAnswerA(const quint8* packet, int n);
+    void onAnswerTaru(const quint8* packet, int n);
+    void onCmdOn(const quint8* packet, int n);
+    void onCmdOff(const quint8* packet, int n);
+    void onCmdConnectRcs(const quint8* packet, int n);
+    void onCmdConnectRfu(const quint8* packet, int n);
+    void onCmdRcsd(const quint8* packet, int n);
+    void onCmdUpa(const quint8* packet, int n);
+    void onCmdMileage(const quint8* packet, int n);
+
+    bool checkLength(int n, int needed) const;
+
+    void stopPing();
+    void restartPing();
+    void logText(const QString& text) const;
+    void logPacket(const quint8* data, int n) const;
+    void forward(const QString& call, const std::function<void(QOR_TARU_Emulator*)>& fn) const;
+    void logCommand(const quint8* packet, int n, const QString& line) const;
+    QByteArray headerPreamble() const;
+
+    QTcpSocket* m_pTcpSocket = nullptr;
+    QTimer* m_pTimerPing = nullptr;
+    bool m_bPing = false;
+    int m_nPingSec = 0;
+    bool m_bConnected = false;
+    QString m_strImei;
+    QString m_strPreamble;
+    quint32 m_nIdDc = 0;
+    quint32 m_nIdObj = 0;
+    quint8 m_nProtocolVer = 0;
+    quint8 m_nStructVer = 0;
+    int m_nBitsLen = 0;
+    quint8 m_aBits[64] = {};
+    int m_nDataSize = 0;
+    Qor_RxBuffer m_rxBuf;
+    quint32 m_nLastEventIndex = 0;
+    int m_nLastArrayCount = 0;
+    int m_nReceiveDepth = 0; // inside a receive pass: nothing may start a connection
+};

@@ -1,0 +1,252 @@
+// Start and Stop in the real main window (offscreen) against a server on 127.0.0.1.
+
+#include "main_widget_log.h"
+#include "main_widget_start.h"
+#include "qor_formsettingstaru.h"
+#include "qor_sockettaru.h"
+#include "qor_taru_emulator.h"
+#include "testsupport.h"
+#include "tst_sockettaru_server.h"
+#include "tst_sockettaru_wire.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+QString trIn(const char* context, const char* key)
+{
+    return QCoreApplication::translate(context, key);
+}
+
+const QByteArray kHello = QByteArray("@QOR") + wire::bytes({1, 0, 0, 0, 0, 0, 0, 0, 0x13, 0x00, 0x4D, 0x53}) +
+                          "*>S:100000000000001";
+
+} // namespace
+
+class tst_Connection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startHandshakeStop();
+    void structureChangedWhileStopped();
+    void serverClosesConnection();
+    void rcsdStopsOnce_data();
+    void rcsdStopsOnce();
+    void refusedConnectionReturnsToStopped();
+    void protocolTextsAreTranslated();
+
+private:
+    void setUpDock(int port);
+    void start();
+    bool isStopped() const;
+    QString log() const;
+
+    std::unique_ptr<TestWorkDir> m_dir;
+    std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<QOR_TARU_Emulator> m_window;
+};
+
+void tst_Connection::init()
+{
+    QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
+    m_dir.reset(new TestWorkDir);
+    m_server.reset(new TestServer);
+    m_window.reset(new QOR_TARU_Emulator);
+    setUpDock(m_server->port());
+}
+
+void tst_Connection::cleanup()
+{
+    m_window.reset();
+    m_server.reset();
+    m_dir.reset();
+}
+
+void tst_Connection::setUpDock(int port)
+{
+    auto* dock = m_window->findChild<Main_Widget_Start*>();
+    dock->setIp(QStringLiteral("127.0.0.1"));
+    dock->findChild<QSpinBox*>(QStringLiteral("spinBox_Port"))->setValue(port);
+    dock->findChild<QCheckBox*>(QStringLiteral("checkBox_Ping"))->setChecked(false);
+    dock->findChild<QLineEdit*>(QStringLiteral("lineEdit_Preambula"))->setText(QStringLiteral("@QOR"));
+    dock->findChild<QLineEdit*>(QStringLiteral("lineEdit_IdDc"))->setText(QStringLiteral("1"));
+    dock->findChild<QLineEdit*>(QStringLiteral("lineEdit_IdObj"))->setText(QStringLiteral("0"));
+    dock->findChild<QSpinBox*>(QStringLiteral("spinBox_Imei"))->setValue(1);
+    QCOMPARE(dock->getImei(), QStringLiteral("100000000000001"));
+}
+
+// Start through the tool-bar action's slot, as the user would.
+void tst_Connection::start()
+{
+    m_window->slot_triggered_Menu_StartStop();
+}
+
+bool tst_Connection::isStopped() const
+{
+    auto* dock = m_window->findChild<Main_Widget_Start*>();
+    auto* button = dock->findChild<QPushButton*>(QStringLiteral("pushButton_Play"));
+    auto* server = dock->findChild<QGroupBox*>(QStringLiteral("groupBox_Server"));
+    auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("pushButton_SettingsTaru_Ok"));
+    bool actionStopped = false;
+    for (QAction* a : m_window->findChildren<QAction*>())
+        if (a->toolTip() == trIn("QOR_TARU_Emulator", "emul_002"))
+            actionStopped = true;
+    return button->text() == trIn("Main_Widget_Start", "emul_020") && server->isEnabled() &&
+           ok->isEnabled() && actionStopped;
+}
+
+QString tst_Connection::log() const
+{
+    return m_window->findChild<Main_Widget_Log*>()
+        ->findChild<QTextEdit*>(QStringLiteral("textEdit"))
+        ->toPlainText();
+}
+
+void tst_Connection::startHandshakeStop()
+{
+    // TARU 2 with its default mask.
+    auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
+    dialog->findChild<QComboBox*>(QStringLiteral("comboBox_TaruTypeStruct"))->setCurrentIndex(1);
+    QVERIFY(isStopped());
+
+    start();
+    QVERIFY(m_server->waitForPeer());
+    QVERIFY(m_server->waitForBytes(35));
+    QCOMPARE(m_server->take(35), kHello);
+    QVERIFY(!isStopped());
+    QVERIFY(
+        !m_window->findChild<Main_Widget_Start*>()->findChild<QGroupBox*>("groupBox_Device")->isEnabled());
+    QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("pushButton_SettingsTaru_Ok"))->isEnabled());
+    QVERIFY(log().contains(QStringLiteral("---=%1=---").arg(trIn("QOR_TARU_Emulator", "emul_465"))));
+
+    // A 20-byte "*<S" is no answer; the 19-byte one is.
+    m_server->send(wire::packet("*<SX"));
+    m_server->send(wire::packet("*<S"));
+    QVERIFY(m_server->waitForBytes(42));
+    const QByteArray request = m_server->take(42);
+    QCOMPARE(request.mid(12, 2), wire::bytes({26, 0}));
+    QCOMPARE(request.mid(16, 15),
+             QByteArray("*>TARU") + wire::bytes({0xB0, 0x14, 0x14, 0x7A, 0xFB, 0xEE, 0x30, 0x08, 0x08}));
+    QCOMPARE(request,
+             wire::packet("*>TARU" + wire::bytes({0xB0, 0x14, 0x14, 0x7A, 0xFB, 0xEE, 0x30, 0x08, 0x08}) +
+                          QByteArray(11, '\0')));
+    QVERIFY(log().contains("Bad response: incorrect packet size of the response"));
+    QVERIFY(log().contains("bitfield = " + m_window->getStructString()));
+
+    m_server->send(wire::packet("*<TARU" + wire::bytes({0xB0, 0x14, 0x14})));
+    QVERIFY(QTest::qWaitFor([&] { return log().contains("Handshake TARU GOOD"); }, 5000));
+
+    start(); // Stop
+    QVERIFY(QTest::qWaitFor([&] { return m_server->closed(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return log().contains(trIn("QOR_TARU_Emulator", "emul_466")); }, 5000));
+    QVERIFY(isStopped());
+}
+
+void tst_Connection::structureChangedWhileStopped()
+{
+    auto* combo =
+        m_window->findChild<QOR_FormSettingsTARU*>()->findChild<QComboBox*>("comboBox_TaruTypeStruct");
+    for (int type : {0, 2})
+    {
+        combo->setCurrentIndex(type);
+        m_server.reset(new TestServer);
+        setUpDock(m_server->port());
+        start();
+        QVERIFY(m_server->waitForBytes(35));
+        m_server->take(35);
+        m_server->send(wire::packet("*<S"));
+        const int length = type == 0 ? 35 : 58;
+        QVERIFY(m_server->waitForBytes(length));
+        const QByteArray request = m_server->take(length);
+        const quint8 version = type == 0 ? 0x0A : 0x1E;
+        QCOMPARE(quint8(request[16 + 7]), version);
+        QCOMPARE(quint8(request[16 + 8]), version);
+        QCOMPARE(quint8(request[16 + 9]), quint8(type == 0 ? 69 : 255));
+        start(); // Stop
+        QVERIFY(QTest::qWaitFor([&] { return isStopped(); }, 5000));
+    }
+}
+
+void tst_Connection::serverClosesConnection()
+{
+    start();
+    QVERIFY(m_server->waitForBytes(35));
+    m_server->closePeer();
+    QVERIFY(QTest::qWaitFor([&] { return isStopped(); }, 5000));
+    QCOMPARE(log().count(trIn("QOR_TARU_Emulator", "emul_466")), 1);
+}
+
+void tst_Connection::rcsdStopsOnce_data()
+{
+    QTest::addColumn<QByteArray>("segment");
+    QTest::addColumn<bool>("stops");
+    const QByteArray stop = wire::packet(QByteArray("*#RCSD\x01", 7));
+    QTest::addRow("%s", "result 0 stays") << wire::packet(QByteArray("*#RCSD\0", 7)) << false;
+    QTest::addRow("%s", "result 1 stops") << stop << true;
+    QTest::addRow("%s", "two stops in one segment") << stop + stop << true;
+}
+
+void tst_Connection::rcsdStopsOnce()
+{
+    QFETCH(QByteArray, segment);
+    QFETCH(bool, stops);
+    start();
+    QVERIFY(m_server->waitForBytes(35));
+    m_server->take(35);
+    m_server->send(segment + wire::packet("*?V"));
+    if (!stops)
+    {
+        QVERIFY(m_server->waitForBytes(45));
+        QVERIFY(!isStopped());
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return m_server->closed() && isStopped(); }, 5000));
+    QCOMPARE(log().count("rez = 1"), 1);
+    QVERIFY(m_server->received().isEmpty());
+    // Nothing started a new connection.
+    QTest::qWait(100);
+    QVERIFY(isStopped());
+    QCOMPARE(m_window->findChild<Qor_SocketTaru*>()->isConnected(), false);
+}
+
+void tst_Connection::refusedConnectionReturnsToStopped()
+{
+    const int port = m_server->port();
+    m_server.reset();
+    setUpDock(port);
+    start();
+    QVERIFY(QTest::qWaitFor([&] { return isStopped(); }, 5000));
+    QVERIFY2(log().contains("refused", Qt::CaseInsensitive), qPrintable(log()));
+    QVERIFY(!log().contains(trIn("QOR_TARU_Emulator", "emul_465")));
+}
+
+void tst_Connection::protocolTextsAreTranslated()
+{
+    start();
+    QVERIFY(m_server->waitForBytes(35));
+    m_server->send(QByteArray("~Q") + wire::bytes({0x7F}) + wire::packet("*!GY") + wire::packet("*?V"));
+    QVERIFY(m_server->waitForBytes(35 + 45));
+    QVERIFY(QTest::qWaitFor([&] { return log().contains(trIn("Qor_SocketTaru", "emul_477")); }, 5000));
+    QVERIFY(!trIn("Qor_SocketTaru", "emul_478").startsWith("emul_"));
+    QVERIFY2(!log().contains("emul_") && !log().contains("const_"), qPrintable(log()));
+}
+
+QTEST_MAIN(tst_Connection)
+#include "tst_connection.moc"
