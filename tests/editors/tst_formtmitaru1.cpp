@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace
@@ -417,6 +418,10 @@ private slots:
         QCOMPARE(w<QComboBox>("comboBox_Code")->currentIndex(), 2);
         m_form->setMileage(70000.0f);
         QCOMPARE(dspin("doubleSpinBox_Run")->value(), 65535.0);
+        m_form->setMileage(std::numeric_limits<float>::quiet_NaN());
+        QCOMPARE(dspin("doubleSpinBox_Run")->value(), 65535.0);
+        m_form->setMileage(-std::numeric_limits<float>::infinity());
+        QCOMPARE(dspin("doubleSpinBox_Run")->value(), -100.0);
         spin("spinBox_NumPage")->setValue(7);
         m_form->sendEventRcs(false);
         QCOMPARE(m_form->getNumPage(), 8);

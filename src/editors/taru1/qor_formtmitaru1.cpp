@@ -519,7 +519,9 @@ void QOR_FormTmiTaru1::setStateOut(int nNum, bool bState)
 
 void QOR_FormTmiTaru1::setMileage(float fMileage)
 {
-    ui.doubleSpinBox_Run->setValue(double(fMileage));
+    // The box keeps the value within its range; a mileage that is no number leaves it as it is.
+    if (!qIsNaN(fMileage))
+        ui.doubleSpinBox_Run->setValue(double(fMileage));
     selectEvent(kEventMileage);
     sendTMI();
 }
