@@ -1,9 +1,14 @@
-// Fuzz target: arbitrary bytes as the lines of a TMI track file.
+// Fuzz target: arbitrary bytes as a TMI track file, read whole and line by line.
 #include "tmidata_ext.h"
 #include "tmilineparser.h"
+#include "tmipage_taru2.h"
+#include "tmipage_taru3.h"
+#include "tmireader.h"
+#include "tmisendparam.h"
+#include "tmisizes.h"
 
+#include <QBuffer>
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 #include <cstddef>
@@ -11,11 +16,9 @@
 
 namespace
 {
-constexpr int kTaru3Size = 734;
-
 void parseLines(const QByteArray& bytes)
 {
-    QByteArray record(kTaru3Size, '\0');
+    QByteArray record(kTmiSizeTaru3, '\0');
     TmiData_Ext ext{};
     for (const QByteArray& raw : bytes.split('\n'))
     {
@@ -29,10 +32,38 @@ void parseLines(const QByteArray& bytes)
         getAttrULongLong(line, QStringLiteral("value"));
     }
 }
+
+// Every page read must encode within the send buffer.
+template <typename Page> void encodeAll(const QVector<Page*>& pages)
+{
+    TmiSendParam param;
+    param.StructBits = QString(kCountBitsTaru3, QLatin1Char('1'));
+    unsigned char buffer[kTmiSizeMax];
+    for (const Page* page : pages)
+    {
+        int length = 0;
+        page->getTmiData(&param, buffer, &length);
+        if (length < 0 || length > kTmiSizeMax)
+            __builtin_trap();
+    }
+}
+
+void readFile(const QByteArray& bytes)
+{
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    TmiReader reader;
+    reader.loadFileTMI(&device);
+    encodeAll(reader.pages2());
+    encodeAll(reader.pages3());
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    parseLines(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    parseLines(bytes);
+    readFile(bytes);
     return 0;
 }

@@ -239,9 +239,9 @@ const Row kRowsExt[] = {
 // How the old layout carries a value.
 enum class OldValue : quint8
 {
-    Ignored,      // recognised, nothing stored
-    Attribute,    // Value="..."
-    BetweenQuotes,// first and second double quote of the line
+    Ignored,       // recognised, nothing stored
+    Attribute,     // Value="..."
+    BetweenQuotes, // first and second double quote of the line
     ElementText
 };
 
@@ -321,17 +321,20 @@ template <size_t N> void addRows(FieldMap& map, const Row (&rows)[N])
 
 const FieldMap& fieldMap(TmiLineParser::Table table)
 {
-    static const FieldMap mapTaru2 = [] {
+    static const FieldMap mapTaru2 = []
+    {
         FieldMap map;
         addRows(map, kRowsTaru2);
         return map;
     }();
-    static const FieldMap mapTaru3 = [] {
+    static const FieldMap mapTaru3 = []
+    {
         FieldMap map = mapTaru2;
         addRows(map, kRowsTaru3);
         return map;
     }();
-    static const FieldMap mapExt = [] {
+    static const FieldMap mapExt = []
+    {
         FieldMap map;
         addRows(map, kRowsExt);
         return map;
@@ -357,7 +360,8 @@ struct OldElement
 
 const QVector<OldElement>& oldElements()
 {
-    static const QVector<OldElement> elements = [] {
+    static const QVector<OldElement> elements = []
+    {
         QVector<OldElement> list;
         for (const OldRow& row : kRowsOld)
             for (int n = row.first; n <= row.last; ++n)

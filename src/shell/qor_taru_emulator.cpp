@@ -5,6 +5,7 @@
 #include "qor_formsettingstaru.h"
 #include "qor_sockettaru.h"
 #include "taru_widget_emul.h"
+#include "taru_widget_file.h"
 #include "ui_qor_taru_emulator.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ void QOR_TARU_Emulator::initialize()
     // Manual page.
     m_pWidgetEmul = new Taru_Widget_Emul(ui->page_Emul);
     // Track player.
+    m_pWidgetFile = new Taru_Widget_File(ui->page_File);
 
     loadSettings();
 
@@ -167,6 +169,8 @@ void QOR_TARU_Emulator::onConnected()
         m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_465")));
     if (m_pWidgetEmul)
         m_pWidgetEmul->setConnected(true);
+    if (m_pWidgetFile)
+        m_pWidgetFile->setConnected(true);
 }
 
 void QOR_TARU_Emulator::onDisconnected()
@@ -177,6 +181,8 @@ void QOR_TARU_Emulator::onDisconnected()
         m_pWidgetStart->setStopped();
     if (m_pWidgetEmul)
         m_pWidgetEmul->setConnected(false);
+    if (m_pWidgetFile)
+        m_pWidgetFile->setConnected(false);
 }
 
 // ---- Structure selection and work page ----
@@ -557,4 +563,6 @@ void QOR_TARU_Emulator::retranslate()
     if (m_pWidgetEmul)
         m_pWidgetEmul->retranslate();
     // Track player.
+    if (m_pWidgetFile)
+        m_pWidgetFile->retranslate();
 }

@@ -82,8 +82,8 @@ void TestTmiReaderLines::fieldLine_data()
     const int t2 = TmiLineParser::TableTaru2;
     const int t3 = TmiLineParser::TableTaru3;
     QTest::addRow("NumPage") << t2 << "<NumPage>258</NumPage>" << 0 << hex("02010000");
-    QTest::addRow("NumPage all ones stays the marker") << t2 << "<NumPage>4294967295</NumPage>" << 0
-                                                       << hex("ffffffff");
+    QTest::addRow("NumPage all ones stays the marker")
+        << t2 << "<NumPage>4294967295</NumPage>" << 0 << hex("ffffffff");
     QTest::addRow("NumPage -1") << t2 << "<NumPage>-1</NumPage>" << 0 << hex("ffffffff");
     QTest::addRow("NumPage beyond 32 bits") << t2 << "<NumPage>4294967296</NumPage>" << 0 << hex("00000000");
     QTest::addRow("Code cut to 16 bits") << t2 << "<Code>70000</Code>" << 4 << hex("7011");
@@ -92,8 +92,8 @@ void TestTmiReaderLines::fieldLine_data()
     QTest::addRow("LastTime unsigned") << t2 << "<LastTime>4294967295</LastTime>" << 15 << hex("ffffffff");
     QTest::addRow("LastTime negative reads 0") << t2 << "<LastTime>-1</LastTime>" << 15 << hex("00000000");
     QTest::addRow("Latitude") << t2 << "<Latitude>-1</Latitude>" << 19 << hex("ffffffff");
-    QTest::addRow("Latitude beyond 32 bits") << t2 << "<Latitude>5000000000</Latitude>" << 19
-                                             << hex("00000000");
+    QTest::addRow("Latitude beyond 32 bits")
+        << t2 << "<Latitude>5000000000</Latitude>" << 19 << hex("00000000");
     QTest::addRow("Speed") << t2 << "<Speed>12.5</Speed>" << 31 << hex("00004841");
     QTest::addRow("Speed with a comma") << t2 << "<Speed>12,5</Speed>" << 31 << hex("00000000");
     QTest::addRow("Speed infinite") << t2 << "<Speed>inf</Speed>" << 31 << hex("00000000");
@@ -106,8 +106,8 @@ void TestTmiReaderLines::fieldLine_data()
     QTest::addRow("Temp8") << t2 << "<Temp8>5</Temp8>" << 110 << hex("05");
     QTest::addRow("CAN_TimeTO") << t2 << "<CAN_TimeTO>65535</CAN_TimeTO>" << 143 << hex("ffff");
     QTest::addRow("NaviInfoQzss") << t2 << "<NaviInfoQzss>3</NaviInfoQzss>" << 153 << hex("03");
-    QTest::addRow("NaviLatitude 64-bit") << t2 << "<NaviLatitude>5000000000</NaviLatitude>" << 157
-                                         << hex("00f2052a01000000");
+    QTest::addRow("NaviLatitude 64-bit")
+        << t2 << "<NaviLatitude>5000000000</NaviLatitude>" << 157 << hex("00f2052a01000000");
     QTest::addRow("NaviLongitude") << t2 << "<NaviLongitude>-2</NaviLongitude>" << 165
                                    << hex("feffffffffffffff");
     QTest::addRow("LbsLevel_2") << t2 << "<LbsLevel_2>-1</LbsLevel_2>" << 215 << hex("ff");
@@ -118,18 +118,20 @@ void TestTmiReaderLines::fieldLine_data()
     QTest::addRow("TempRS485_16") << t2 << "<TempRS485_16>-2</TempRS485_16>" << 255 << hex("fe");
     QTest::addRow("TiresNum1") << t2 << "<TiresNum1>7</TiresNum1>" << 256 << hex("07");
     QTest::addRow("TiresTemp30") << t2 << "<TiresTemp30>-1</TiresTemp30>" << 345 << hex("ff");
-    QTest::addRow("TahoOdometer") << t2 << "<TahoOdometer>4294967295</TahoOdometer>" << 351 << hex("ffffffff");
-    QTest::addRow("AccelAngularCorner") << t2 << "<AccelAngularCorner>-2</AccelAngularCorner>" << 378
-                                        << hex("feff");
+    QTest::addRow("TahoOdometer") << t2 << "<TahoOdometer>4294967295</TahoOdometer>" << 351
+                                  << hex("ffffffff");
+    QTest::addRow("AccelAngularCorner")
+        << t2 << "<AccelAngularCorner>-2</AccelAngularCorner>" << 378 << hex("feff");
     QTest::addRow("Passager_16") << t2 << "<Passager_16>9</Passager_16>" << 395 << hex("09");
     QTest::addRow("CameraState") << t2 << "<CameraState>1</CameraState>" << 403 << hex("01");
-    QTest::addRow("TARU 3 shares the TARU 2 keys") << t3 << "<CameraState>1</CameraState>" << 403 << hex("01");
+    QTest::addRow("TARU 3 shares the TARU 2 keys")
+        << t3 << "<CameraState>1</CameraState>" << 403 << hex("01");
     QTest::addRow("State2") << t3 << "<State2>1</State2>" << 404 << hex("01");
     QTest::addRow("StateIn_Imp8") << t3 << "<StateIn_Imp8>1</StateIn_Imp8>" << 428 << hex("01000000");
     QTest::addRow("EcoDrvAccel3") << t3 << "<EcoDrvAccel3>1</EcoDrvAccel3>" << 457 << hex("01");
     QTest::addRow("RS485Freq1") << t3 << "<RS485Freq1>1</RS485Freq1>" << 458 << hex("0100");
-    QTest::addRow("HPrecisionHumidity4") << t3 << "<HPrecisionHumidity4>1</HPrecisionHumidity4>" << 501
-                                         << hex("01");
+    QTest::addRow("HPrecisionHumidity4")
+        << t3 << "<HPrecisionHumidity4>1</HPrecisionHumidity4>" << 501 << hex("01");
     QTest::addRow("RefrErrorCode6") << t3 << "<RefrErrorCode6>1</RefrErrorCode6>" << 576 << hex("0100");
     QTest::addRow("RefrEngineTurns") << t3 << "<RefrEngineTurns>1</RefrEngineTurns>" << 579 << hex("0100");
     QTest::addRow("MotochasLoadOff") << t3 << "<MotochasLoadOff>1</MotochasLoadOff>" << 600
@@ -158,7 +160,8 @@ void TestTmiReaderLines::unknownKeysChangeNothing_data()
 {
     QTest::addColumn<int>("table");
     QTest::addColumn<QString>("line");
-    QTest::addRow("user parameter of TARU 3") << int(TmiLineParser::TableTaru3) << "<User1Byte1>5</User1Byte1>";
+    QTest::addRow("user parameter of TARU 3")
+        << int(TmiLineParser::TableTaru3) << "<User1Byte1>5</User1Byte1>";
     QTest::addRow("other letter case") << int(TmiLineParser::TableTaru2) << "<numPage>5</numPage>";
     QTest::addRow("TARU 3 key in a TARU 2 page") << int(TmiLineParser::TableTaru2) << "<State2>5</State2>";
     QTest::addRow("number past the range") << int(TmiLineParser::TableTaru2) << "<Temp9>5</Temp9>";
@@ -232,8 +235,8 @@ void TestTmiReaderLines::oldLayoutLine_data()
     QTest::addRow("number between quotes") << "<number>\"17\"</number>" << true << 0 << hex("11000000");
     QTest::addRow("number without quotes") << "<number>17</number>" << true << 0 << hex("00000000");
     QTest::addRow("time") << "  <time>05.03.2014 9:07:30</time>" << true << 6 << hex("52e91653");
-    QTest::addRow("time without leading zeros") << "<time>5.3.2014 9:07:30</time>" << true << 6
-                                                << hex("ffffffff");
+    QTest::addRow("time without leading zeros")
+        << "<time>5.3.2014 9:07:30</time>" << true << 6 << hex("ffffffff");
     QTest::addRow("LastTime") << "<LastTime>05.03.2014 19:07:30</LastTime>" << true << 15 << hex("f2751753");
     QTest::addRow("Code") << "<Code Value=\"7\"/>" << true << 4 << hex("0700");
     QTest::addRow("State") << "<State Value=\"3\"/>" << true << 10 << hex("03");
@@ -267,10 +270,10 @@ void TestTmiReaderLines::oldLayoutLine()
 void TestTmiReaderLines::extFixedFields()
 {
     Ext ext("<Page type=\"177\" stVer=\"30\" stSize=\"41\" hVer=\"2\" hSize=\"3\">");
-    for (const char* line : {"<NumPage>7</NumPage>", "<Code>70000</Code>", "<Time>1</Time>",
-                             "<StateNGauge>2</StateNGauge>", "<LastTime>4294967295</LastTime>",
-                             "<Latitude>-1</Latitude>", "<Longitude>2</Longitude>", "<Altitude>3</Altitude>",
-                             "<Speed>12.5</Speed>", "<Course>359</Course>", "<Run>1500.5</Run>"})
+    for (const char* line :
+         {"<NumPage>7</NumPage>", "<Code>70000</Code>", "<Time>1</Time>", "<StateNGauge>2</StateNGauge>",
+          "<LastTime>4294967295</LastTime>", "<Latitude>-1</Latitude>", "<Longitude>2</Longitude>",
+          "<Altitude>3</Altitude>", "<Speed>12.5</Speed>", "<Course>359</Course>", "<Run>1500.5</Run>"})
         ext.apply(line, false);
     QCOMPARE(ext.mid(0, 42).toHex(), hex("b130001e29"
                                          "07000000"
@@ -288,9 +291,9 @@ void TestTmiReaderLines::extFixedFields()
 
     // Keys without a field in the extended record change nothing, nor do other keys.
     const QByteArray before = ext.bytes();
-    for (const char* line : {"<State>1</State>", "<StateOut1>1</StateOut1>", "<StateIn_Imp1>1</StateIn_Imp1>",
-                             "<StateIn_Imp2>1</StateIn_Imp2>", "<Motochas>1</Motochas>", "<Way>1.5</Way>",
-                             "<Temp1>1</Temp1>"})
+    for (const char* line :
+         {"<State>1</State>", "<StateOut1>1</StateOut1>", "<StateIn_Imp1>1</StateIn_Imp1>",
+          "<StateIn_Imp2>1</StateIn_Imp2>", "<Motochas>1</Motochas>", "<Way>1.5</Way>", "<Temp1>1</Temp1>"})
         ext.apply(line, true);
     QCOMPARE(ext.bytes(), before);
 }
@@ -316,8 +319,11 @@ void TestTmiReaderLines::dynamicItemsExample()
     ext.apply("<Dynamic type=\"2\" size=\"16\" value=\"CARD00001234\"/>", false);
     QCOMPARE(ext.used(), 28);
     QCOMPARE(ext.mid(1, 2).toHex(), hex("4c00").toHex()); // 3 + 41 + 4 + 28
-    QCOMPARE(ext.mid(kDataAt, 28).toHex(),
-             (hex("0108" "0807060504030201" "0210") + "CARD00001234" + QByteArray(4, '\0')).toHex());
+    QCOMPARE(ext.mid(kDataAt, 28).toHex(), (hex("0108"
+                                                "0807060504030201"
+                                                "0210") +
+                                            "CARD00001234" + QByteArray(4, '\0'))
+                                               .toHex());
     QCOMPARE(ext.mid(kDataAt + 28), QByteArray(kTmiExtDynamicMax - 28, '\0'));
 }
 
@@ -367,7 +373,8 @@ void TestTmiReaderLines::dynamicAreaFillsUpExactly()
     QCOMPARE(ext.used(), 14 * 18); // the 15th would pass 256
     ext.apply("<Dynamic type=\"2\" size=\"2\" value=\"ab\"/>", false);
     QCOMPARE(ext.used(), kTmiExtDynamicMax);
-    QCOMPARE(ext.bytes().right(4), QByteArray("\x02\x02" "ab"));
+    QCOMPARE(ext.bytes().right(4), QByteArray("\x02\x02"
+                                              "ab"));
     ext.apply("<Dynamic type=\"9\" size=\"0\"/>", false);
     QCOMPARE(ext.used(), kTmiExtDynamicMax);
     QCOMPARE(ext.mid(kDataAt + 16, 2), QByteArray("EF"));

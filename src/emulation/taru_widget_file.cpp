@@ -1,0 +1,475 @@
+#include "taru_widget_file.h"
+
+#include "qor_taru_emulator.h"
+#include "tmipage_taru2.h"
+#include "tmipage_taru3.h"
+#include "tmireader.h"
+#include "tmisendparam.h"
+#include "tmisizes.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QTimer>
+
+#include <cstring>
+#include <limits>
+
+namespace
+{
+// Zeroed for every point; holds the longest record.
+constexpr int kSendBufferSize = 1024;
+static_assert(kSendBufferSize >= kTmiSizeMax, "send buffer holds a full TARU 3 record");
+
+// Delay before the next point when the track has none to measure by.
+constexpr qint64 kNoNextPointMs = 10000;
+
+const QString kIconPlay = QStringLiteral(":/Image/Resources/playerIconPlay.png");
+const QString kIconPause = QStringLiteral(":/Image/Resources/playerIconPause.png");
+
+// Speed slider position 0..10: 32 times slower .. 32 times faster.
+float speedFactor(int nPosition)
+{
+    static const float kFactors[] = {32.0f, 16.0f, 8.0f,   4.0f,    2.0f,    1.0f,
+                                     0.5f,  0.25f, 0.125f, 0.0625f, 0.03125f};
+    if (nPosition < 0 || nPosition >= int(sizeof kFactors / sizeof kFactors[0]))
+        return 1.0f;
+    return kFactors[nPosition];
+}
+
+template <typename Page> QString pointText(const Page* pPage)
+{
+    if (pPage->isExt())
+        return QStringLiteral("<b>Taru2 Ext</b> <br>NumPag = <b>%1</b> ; Code = <b>%2</b>")
+            .arg(pPage->getNumPageTextExt(), pPage->getCodeTextExt());
+    return QStringLiteral("<b>Taru2</b> <br>NumPag = <b>%1</b> ; Code = <b>%2</b>")
+        .arg(pPage->getNumPageText(), pPage->getCodeText());
+}
+
+QString timeText(quint32 nTime)
+{
+    return QDateTime::fromSecsSinceEpoch(nTime).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+}
+} // namespace
+
+Taru_Widget_File::Taru_Widget_File(QWidget* parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+    initForm();
+    retranslate();
+}
+
+Taru_Widget_File::~Taru_Widget_File()
+{
+    qDeleteAll(m_vecPage2);
+    qDeleteAll(m_vecPage3);
+}
+
+void Taru_Widget_File::initForm()
+{
+    if (parentWidget())
+    {
+        auto* layout = new QGridLayout(parentWidget());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(this);
+    }
+    m_pTimerPlay = new QTimer(this);
+
+    connect(m_pTimerPlay, &QTimer::timeout, this, &Taru_Widget_File::slot_timeout_TimerPlay);
+    connect(ui.toolButton_FileOpen, &QToolButton::pressed, this, &Taru_Widget_File::slot_pressed_BtnFileOpen);
+    connect(ui.horizontalSlider_Player, &QSlider::valueChanged, this,
+            &Taru_Widget_File::slot_valueChanged_PlayerSlider);
+    connect(ui.radioButton_SpeedReal, &QRadioButton::toggled, this, &Taru_Widget_File::slot_toggled_Speed);
+    connect(ui.radioButton_SpeedFix, &QRadioButton::toggled, this, &Taru_Widget_File::slot_toggled_Speed);
+    connect(ui.checkBox_ChangeCode, &QCheckBox::stateChanged, this,
+            &Taru_Widget_File::slot_stateChanged_ChBoxChangeCode);
+    connect(ui.pushButton_PlayerFirst, &QPushButton::pressed, this,
+            &Taru_Widget_File::slot_pressed_BtnPlayer_First);
+    connect(ui.pushButton_PlayerPrev, &QPushButton::pressed, this,
+            &Taru_Widget_File::slot_pressed_BtnPlayer_Prev);
+    connect(ui.pushButton_PlayerPlay, &QPushButton::pressed, this,
+            &Taru_Widget_File::slot_pressed_BtnPlayer_Play);
+    connect(ui.pushButton_PlayerStop, &QPushButton::pressed, this,
+            &Taru_Widget_File::slot_pressed_BtnPlayer_Stop);
+    connect(ui.pushButton_PlayerNext, &QPushButton::pressed, this,
+            &Taru_Widget_File::slot_pressed_BtnPlayer_Next);
+    connect(ui.pushButton_PlayerLast, &QPushButton::pressed, this,
+            &Taru_Widget_File::slot_pressed_BtnPlayer_Last);
+
+    clearFile();
+}
+
+void Taru_Widget_File::clearFile()
+{
+    ui.groupBox_Player->setEnabled(false);
+    ui.frame_PlayerBtn->setEnabled(false);
+    stopPlayback();
+    qDeleteAll(m_vecPage2);
+    m_vecPage2.clear();
+    qDeleteAll(m_vecPage3);
+    m_vecPage3.clear();
+    ui.lineEdit_FileName->clear();
+    ui.lineEdit_FileName->setText(tr("emul_047"));
+    ui.frame_FileProgress->hide();
+    ui.frame_File->hide();
+    ui.label_FileDeviceTypeValue->clear();
+    ui.label_FileModifValue->clear();
+    ui.label_FileTmiCountValue->clear();
+    ui.horizontalSlider_Player->setValue(ui.horizontalSlider_Player->minimum());
+    slot_pressed_BtnPlayer_Stop();
+    ui.horizontalSlider_Speed->setValue(5);
+    ui.radioButton_SpeedReal->setChecked(true);
+    slot_toggled_Speed(true);
+    ui.spinBox_SpeedTimeoutFix->setValue(3);
+    ui.checkBox_ChangeTime->setChecked(false);
+    ui.checkBox_ChangeCode->setChecked(false);
+    ui.spinBox_ChangeCodeValue->setEnabled(false);
+    ui.spinBox_ChangeCodeValue->setValue(1);
+    ui.checkBox_Repeat->setChecked(false);
+    ui.label_TmiParamText->setText(tr("emul_047"));
+}
+
+void Taru_Widget_File::retranslate()
+{
+    const QString withColon = QStringLiteral("%1:");
+    ui.groupBox_File->setTitle(tr("emul_029"));
+    ui.label_FileDeviceType->setText(withColon.arg(tr("emul_030")));
+    ui.label_FileModif->setText(withColon.arg(tr("emul_031")));
+    ui.label_FileTmiCount->setText(withColon.arg(tr("emul_032")));
+    ui.label_FileTrackTime->setText(withColon.arg(tr("emul_033")));
+    ui.label_FileTrackTimeFirst->setText(withColon.arg(tr("emul_034")));
+    ui.label_FileTrackTimeLast->setText(withColon.arg(tr("emul_035")));
+    ui.groupBox_Player->setTitle(tr("emul_036"));
+    ui.groupBox->setTitle(tr("emul_037"));
+    ui.radioButton_SpeedReal->setText(tr("emul_038"));
+    ui.label_SpeedTimeoutReal_1->setText(tr("emul_039"));
+    ui.label_SpeedTimeoutReal_2->setText(tr("const_003"));
+    ui.radioButton_SpeedFix->setText(tr("emul_040"));
+    ui.label_SpeedTimeoutFix_1->setText(tr("emul_041"));
+    ui.label_SpeedTimeoutFix_2->setText(tr("const_003"));
+    ui.groupBox_3->setTitle(tr("emul_042"));
+    ui.checkBox_ChangeTime->setText(tr("emul_043"));
+    ui.checkBox_ChangeCode->setText(tr("emul_044"));
+    ui.checkBox_Repeat->setText(tr("emul_045"));
+    ui.groupBox_2->setTitle(tr("emul_046"));
+}
+
+void Taru_Widget_File::setConnected(bool bConnected)
+{
+    ui.frame_PlayerBtn->setEnabled(bConnected);
+    if (m_nPlayState != StateStopped)
+        slot_pressed_BtnPlayer_Stop();
+}
+
+int Taru_Widget_File::pointCount() const
+{
+    return m_nFileType == 3 ? m_vecPage3.size() : m_vecPage2.size();
+}
+
+quint32 Taru_Widget_File::pageTime(int nIndex) const
+{
+    return m_nFileType == 3 ? m_vecPage3.at(nIndex)->getPageTime() : m_vecPage2.at(nIndex)->getPageTime();
+}
+
+bool Taru_Widget_File::openFile(const QString& strFileName)
+{
+    const bool fileShown = !ui.frame_File->isHidden();
+    ui.frame_FileProgress->show();
+    ui.frame_File->hide();
+    const bool loaded = loadFileTMI(strFileName);
+    ui.frame_FileProgress->hide();
+    // A file that could not be opened leaves the page as it was.
+    ui.frame_File->setVisible(loaded || fileShown);
+    if (loaded)
+        showTrackTimes();
+    return loaded;
+}
+
+bool Taru_Widget_File::loadFileTMI(const QString& strFileName)
+{
+    TmiReader reader;
+    if (!reader.loadFileTMI(strFileName))
+        return false;
+
+    if (reader.hasHeader())
+    {
+        ui.label_FileDeviceTypeValue->setText(reader.model());
+        ui.label_FileModifValue->setText(QString::number(reader.modification()));
+    }
+    if (reader.hasCount())
+    {
+        ui.label_FileTmiCountValue->setText(QString::number(reader.count()));
+        ui.progressBar_FileLoad->setMaximum(qMax(reader.count(), 0));
+        ui.progressBar_FileLoad->setValue(0);
+    }
+    if (reader.hasTimeZone())
+        m_nTimeZone = reader.timeZone();
+
+    bool bReplaced = true;
+    if (reader.layout() == TmiReader::LayoutTaru3)
+    {
+        // A TARU 3 file without points keeps an earlier track of the other list.
+        bReplaced = !reader.pages3().isEmpty() || m_nFileType == 3;
+        qDeleteAll(m_vecPage3);
+        m_vecPage3 = reader.takePages3();
+        if (!m_vecPage3.isEmpty())
+            m_nFileType = 3;
+    }
+    else
+    {
+        ui.progressBar_FileLoad->setValue(qMin(reader.pageLines(), ui.progressBar_FileLoad->maximum()));
+        qDeleteAll(m_vecPage2);
+        m_vecPage2 = reader.takePages2();
+        m_nFileType = reader.layout();
+    }
+    if (bReplaced)
+        ui.lineEdit_FileName->setText(strFileName);
+    initPlayer();
+    return true;
+}
+
+void Taru_Widget_File::showTrackTimes()
+{
+    const int count = pointCount();
+    if (count == 0)
+    {
+        ui.label_FileTrackTimeFirstValue->clear();
+        ui.label_FileTrackTimeLastValue->clear();
+        ui.label_FileTrackTimeValue->setText(QStringLiteral("0"));
+        return;
+    }
+    const quint32 first = pageTime(0);
+    const quint32 last = pageTime(count - 1);
+    ui.label_FileTrackTimeFirstValue->setText(timeText(first));
+    ui.label_FileTrackTimeLastValue->setText(timeText(last));
+    ui.label_FileTrackTimeValue->setText(QString::number(qint64(last) - qint64(first)));
+}
+
+void Taru_Widget_File::stopPlayback()
+{
+    m_nPlayState = StateStopped;
+    m_bRestart = false;
+    ui.pushButton_PlayerPlay->setIcon(QIcon(kIconPlay));
+    ui.pushButton_PlayerStop->setEnabled(false);
+    if (m_pTimerPlay && m_pTimerPlay->isActive())
+        m_pTimerPlay->stop();
+}
+
+void Taru_Widget_File::initPlayer()
+{
+    stopPlayback();
+    const int count = pointCount();
+    if (count == 0)
+    {
+        // Nothing to play: no slider position or counter left from an earlier track.
+        ui.groupBox_Player->setEnabled(false);
+        const QSignalBlocker blocker(ui.horizontalSlider_Player);
+        ui.horizontalSlider_Player->setRange(0, 0);
+        ui.label_PlayerCurNumber->setText(QStringLiteral("0 / 0"));
+        showPoint(-1);
+        return;
+    }
+    ui.groupBox_Player->setEnabled(true);
+    ui.horizontalSlider_Player->setRange(1, count);
+    ui.horizontalSlider_Player->setValue(1);
+    slot_valueChanged_PlayerSlider(ui.horizontalSlider_Player->value());
+}
+
+void Taru_Widget_File::showPoint(int nIndex)
+{
+    QString text;
+    if (m_nFileType == 3 && nIndex >= 0 && nIndex < m_vecPage3.size() && m_vecPage3.at(nIndex))
+        text = pointText(m_vecPage3.at(nIndex));
+    else if (m_nFileType != 3 && nIndex >= 0 && nIndex < m_vecPage2.size() && m_vecPage2.at(nIndex))
+        text = pointText(m_vecPage2.at(nIndex));
+    else
+        text = tr("emul_048");
+    ui.label_TmiParamText->setText(text);
+}
+
+int Taru_Widget_File::getPlayInterval()
+{
+    const int value = ui.horizontalSlider_Player->value();
+    qint64 base = kNoNextPointMs;
+    if (ui.radioButton_SpeedFix->isChecked())
+        base = qint64(ui.spinBox_SpeedTimeoutFix->value()) * 1000;
+    else if (value >= 1 && value < pointCount())
+    {
+        const qint64 seconds = qint64(pageTime(value)) - qint64(pageTime(value - 1));
+        ui.label_SpeedTimeoutRealValue->setText(QString::number(seconds));
+        base = seconds * 1000;
+    }
+    const float delay = float(base) * speedFactor(ui.horizontalSlider_Speed->value());
+    // A point recorded before its predecessor follows at once; no delay outruns the timer.
+    if (!(delay > 0.0f))
+        return 0;
+    if (delay >= float(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(delay);
+}
+
+template <typename Page> void Taru_Widget_File::sendPage(const QVector<Page*>& vecPages, int nIndex)
+{
+    if (!g_pMainWindow || nIndex < 0 || nIndex >= vecPages.size() || !vecPages.at(nIndex))
+        return;
+
+    unsigned char buffer[kSendBufferSize];
+    std::memset(buffer, 0, sizeof buffer);
+    int length = 0;
+
+    TmiSendParam param;
+    param.StructBits = g_pMainWindow->getStructString();
+    param.bCurTime = ui.checkBox_ChangeTime->isChecked() ? 1 : 0;
+    param.nNumPage = 0;
+    if (ui.checkBox_ChangeCode->isChecked())
+    {
+        param.nNumPage = ui.spinBox_ChangeCodeValue->value();
+        ui.spinBox_ChangeCodeValue->setValue(param.nNumPage + 1);
+    }
+
+    const Page* page = vecPages.at(nIndex);
+    page->getTmiData(&param, buffer, &length);
+    if (page->isExt())
+        g_pMainWindow->sendPackArrExtTMI(1, reinterpret_cast<const char*>(buffer), length);
+    else
+        g_pMainWindow->sendPackArrTMI(1, reinterpret_cast<const char*>(buffer), length);
+
+    if (ui.horizontalSlider_Player->value() < vecPages.size())
+    {
+        m_pTimerPlay->start(getPlayInterval());
+        return;
+    }
+    // The track has ended.
+    const bool repeat = ui.checkBox_Repeat->isChecked();
+    const int interval = vecPages.size() > 1 ? 0 : getPlayInterval();
+    slot_pressed_BtnPlayer_Stop();
+    if (repeat)
+    {
+        // Started again by the timer, never from inside this send: a one-point track would
+        // otherwise restart itself without end.
+        m_nPlayState = StatePlaying;
+        ui.pushButton_PlayerPlay->setIcon(QIcon(kIconPause));
+        ui.pushButton_PlayerStop->setEnabled(true);
+        m_bRestart = true;
+        m_pTimerPlay->start(interval);
+    }
+}
+
+void Taru_Widget_File::sendPointTimer(int nIndex)
+{
+    if (m_nFileType == 3)
+        sendPage(m_vecPage3, nIndex);
+    else
+        sendPage(m_vecPage2, nIndex);
+}
+
+void Taru_Widget_File::sendPoint(int nIndex)
+{
+    sendPage(m_vecPage2, nIndex);
+}
+
+void Taru_Widget_File::sendPoint3(int nIndex)
+{
+    sendPage(m_vecPage3, nIndex);
+}
+
+void Taru_Widget_File::slot_timeout_TimerPlay()
+{
+    if (m_pTimerPlay->isActive())
+        m_pTimerPlay->stop();
+    if (m_bRestart)
+    {
+        m_bRestart = false;
+        sendPointTimer(ui.horizontalSlider_Player->value() - 1);
+        return;
+    }
+    const int value = ui.horizontalSlider_Player->value();
+    if (value < pointCount())
+    {
+        ui.horizontalSlider_Player->setValue(value + 1);
+        sendPointTimer(value);
+    }
+}
+
+void Taru_Widget_File::slot_pressed_BtnFileOpen()
+{
+    const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Open File TMI"),
+                                                      QStringLiteral("./Data"), tr("TMI Files (*.xml)"));
+    if (name.isEmpty())
+        return;
+    openFile(name);
+}
+
+void Taru_Widget_File::slot_valueChanged_PlayerSlider(int nValue)
+{
+    QSlider* slider = ui.horizontalSlider_Player;
+    const bool atFirst = nValue == slider->minimum();
+    const bool atLast = !atFirst && nValue == slider->maximum();
+    ui.pushButton_PlayerFirst->setEnabled(!atFirst);
+    ui.pushButton_PlayerPrev->setEnabled(!atFirst);
+    ui.pushButton_PlayerNext->setEnabled(!atLast);
+    ui.pushButton_PlayerLast->setEnabled(!atLast);
+    ui.label_PlayerCurNumber->setText(QStringLiteral("%1 / %2").arg(nValue).arg(pointCount()));
+    showPoint(nValue - 1);
+}
+
+void Taru_Widget_File::slot_toggled_Speed(bool)
+{
+    const bool real = ui.radioButton_SpeedReal->isChecked();
+    ui.frame_SpeedReal->setEnabled(real);
+    if (!real)
+        ui.label_SpeedTimeoutRealValue->setText(QStringLiteral("..."));
+    ui.frame_SpeedFix->setEnabled(!real);
+}
+
+void Taru_Widget_File::slot_stateChanged_ChBoxChangeCode(int nState)
+{
+    ui.spinBox_ChangeCodeValue->setEnabled(nState != 0);
+}
+
+void Taru_Widget_File::slot_pressed_BtnPlayer_First()
+{
+    ui.horizontalSlider_Player->setValue(ui.horizontalSlider_Player->minimum());
+}
+
+void Taru_Widget_File::slot_pressed_BtnPlayer_Prev()
+{
+    ui.horizontalSlider_Player->setValue(ui.horizontalSlider_Player->value() - 1);
+}
+
+void Taru_Widget_File::slot_pressed_BtnPlayer_Play()
+{
+    ui.pushButton_PlayerStop->setEnabled(true);
+    m_bRestart = false;
+    if (m_nPlayState == StatePlaying)
+    {
+        m_nPlayState = StatePaused;
+        ui.pushButton_PlayerPlay->setIcon(QIcon(kIconPlay));
+        if (m_pTimerPlay->isActive())
+            m_pTimerPlay->stop();
+        return;
+    }
+    m_nPlayState = StatePlaying;
+    ui.pushButton_PlayerPlay->setIcon(QIcon(kIconPause));
+    const int index = ui.horizontalSlider_Player->value() - 1;
+    if (m_nFileType == 3)
+        sendPoint3(index);
+    else
+        sendPoint(index);
+}
+
+void Taru_Widget_File::slot_pressed_BtnPlayer_Stop()
+{
+    stopPlayback();
+    ui.horizontalSlider_Player->setValue(ui.horizontalSlider_Player->minimum());
+}
+
+void Taru_Widget_File::slot_pressed_BtnPlayer_Next()
+{
+    ui.horizontalSlider_Player->setValue(ui.horizontalSlider_Player->value() + 1);
+}
+
+void Taru_Widget_File::slot_pressed_BtnPlayer_Last()
+{
+    ui.horizontalSlider_Player->setValue(ui.horizontalSlider_Player->maximum());
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QVector>
+#include <QWidget>
+
+#include "ui_taru_widget_file.h"
+
+class QTimer;
+class TmiPage_Taru2;
+class TmiPage_Taru3;
+
+using QOR_Designer_Taru_Widget_FileClass = Ui::QOR_Designer_Taru_Widget_FileClass;
+
+// The track player page: loads a TMI track and replays its points to the server.
+class Taru_Widget_File : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Play states.
+    enum
+    {
+        StateStopped = 0,
+        StatePlaying = 1,
+        StatePaused = 2
+    };
+
+    explicit Taru_Widget_File(QWidget* parent);
+    ~Taru_Widget_File() override;
+
+    void retranslate();
+    void setConnected(bool bConnected);
+
+    // Loads a track as the file dialog does once a file is chosen; false when the file
+    // cannot be opened (the loaded track then stays).
+    bool openFile(const QString& strFileName);
+    bool loadFileTMI(const QString& strFileName);
+    void initPlayer();
+    void showPoint(int nIndex);
+    int getPlayInterval();
+
+    void sendPointTimer(int nIndex);
+    void sendPoint(int nIndex);
+    void sendPoint3(int nIndex);
+
+    int playState() const { return m_nPlayState; }
+    int fileType() const { return m_nFileType; }
+    int pointCount() const;
+
+public slots:
+    void slot_timeout_TimerPlay();
+    void slot_pressed_BtnFileOpen();
+    void slot_valueChanged_PlayerSlider(int nValue);
+    void slot_toggled_Speed(bool bChecked);
+    void slot_stateChanged_ChBoxChangeCode(int nState);
+    void slot_pressed_BtnPlayer_First();
+    void slot_pressed_BtnPlayer_Prev();
+    void slot_pressed_BtnPlayer_Play();
+    void slot_pressed_BtnPlayer_Stop();
+    void slot_pressed_BtnPlayer_Next();
+    void slot_pressed_BtnPlayer_Last();
+
+private:
+    void initForm();
+    void clearFile();
+    void stopPlayback();
+    void showTrackTimes();
+    quint32 pageTime(int nIndex) const;
+    template <typename Page> void sendPage(const QVector<Page*>& vecPages, int nIndex);
+
+    QOR_Designer_Taru_Widget_FileClass ui;
+    QVector<TmiPage_Taru2*> m_vecPage2;
+    QVector<TmiPage_Taru3*> m_vecPage3;
+    int m_nPlayState = StateStopped;
+    QTimer* m_pTimerPlay = nullptr;
+    int m_nFileType = 0;
+    int m_nTimeZone = 0;
+    // Set while a repeat waits on the timer to start the track again.
+    bool m_bRestart = false;
+};

@@ -1,0 +1,428 @@
+// The track player: defaults, pacing, play states, repeat, loads that change nothing.
+#include "qor_taru_emulator.h"
+#include "taru_widget_file.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTranslator>
+#include <QtTest>
+
+#include <limits>
+
+namespace
+{
+// A TARU 2 track whose points carry these times and numbers 1, 2, ...
+QByteArray taru2Track(const QVector<qint64>& times)
+{
+    QByteArray text = "<TMI model=\"T\" modification=\"6\">\n<countPage>" + QByteArray::number(times.size()) +
+                      "</countPage>\n";
+    for (int i = 0; i < times.size(); ++i)
+        text += "<Page type=\"176\" ver=\"20\" format=\"11\">\n<NumPage>" + QByteArray::number(i + 1) +
+                "</NumPage>\n<Time>" + QByteArray::number(times[i]) + "</Time>\n</Page>\n";
+    return text;
+}
+
+// Enabled by its own flag, whatever its parents are.
+bool ownEnabled(const QWidget* pWidget)
+{
+    return !pWidget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+QVector<qint64> evenTimes(int count, qint64 step = 0)
+{
+    QVector<qint64> times;
+    for (int i = 0; i < count; ++i)
+        times << 1394010450 + i * step;
+    return times;
+}
+} // namespace
+
+class TestWidgetFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaults();
+    void playInterval_data();
+    void playInterval();
+    void onePointTrackButtons();
+    void fileInformation();
+    void pauseResendsThePoint();
+    void playStartsAtTheSliderPosition();
+    void trackEndStops();
+    void repeatOnePointTrackGoesThroughTheTimer();
+    void repeatRestartsAtTheFirstPoint();
+    void disconnectStops();
+    void connectionFromTheMainWindow();
+    void loadWithoutPointsLeavesNothingStale();
+    void unopenableFileKeepsTheTrack();
+    void taru3FileWithoutPointsKeepsTheTrack();
+    void retranslate();
+
+private:
+    template <typename T> T* child(const char* name) const
+    {
+        T* widget = m_pPlayer->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    QString writeFile(const QString& name, const QByteArray& text);
+    void load(const QByteArray& text);
+    int sends() const { return child<QSpinBox>("spinBox_ChangeCodeValue")->value() - 100; }
+    // Counts sends through the record-number box and keeps the timer from firing by itself.
+    void prepareToPlay();
+
+    TestWorkDir* m_pWorkDir = nullptr;
+    QOR_TARU_Emulator* m_pWindow = nullptr;
+    Taru_Widget_File* m_pPlayer = nullptr;
+};
+
+void TestWidgetFile::init()
+{
+    m_pWorkDir = new TestWorkDir;
+    m_pWindow = new QOR_TARU_Emulator;
+    m_pPlayer = m_pWindow->findChild<Taru_Widget_File*>();
+    QVERIFY(m_pPlayer);
+}
+
+void TestWidgetFile::cleanup()
+{
+    delete m_pWindow;
+    delete m_pWorkDir;
+}
+
+QString TestWidgetFile::writeFile(const QString& name, const QByteArray& text)
+{
+    const QString path = m_pWorkDir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestWidgetFile::load(const QByteArray& text)
+{
+    QVERIFY(m_pPlayer->openFile(writeFile("track.xml", text)));
+}
+
+void TestWidgetFile::prepareToPlay()
+{
+    m_pPlayer->setConnected(true);
+    child<QCheckBox>("checkBox_ChangeCode")->setChecked(true);
+    child<QSpinBox>("spinBox_ChangeCodeValue")->setValue(100);
+    child<QRadioButton>("radioButton_SpeedFix")->setChecked(true);
+    child<QSpinBox>("spinBox_SpeedTimeoutFix")->setValue(99);
+    child<QSlider>("horizontalSlider_Speed")->setValue(0);
+}
+
+void TestWidgetFile::defaults()
+{
+    QCOMPARE(child<QSlider>("horizontalSlider_Speed")->value(), 5);
+    QVERIFY(child<QRadioButton>("radioButton_SpeedReal")->isChecked());
+    QVERIFY(ownEnabled(child<QFrame>("frame_SpeedReal")));
+    QVERIFY(!ownEnabled(child<QFrame>("frame_SpeedFix")));
+    QSpinBox* fix = child<QSpinBox>("spinBox_SpeedTimeoutFix");
+    QCOMPARE(fix->value(), 3);
+    QCOMPARE(fix->minimum(), 1);
+    QCOMPARE(fix->maximum(), 99);
+    QSpinBox* code = child<QSpinBox>("spinBox_ChangeCodeValue");
+    QCOMPARE(code->value(), 1);
+    QCOMPARE(code->maximum(), 999999999);
+    QVERIFY(!ownEnabled(code));
+    QVERIFY(!child<QCheckBox>("checkBox_ChangeTime")->isChecked());
+    QVERIFY(!child<QCheckBox>("checkBox_Repeat")->isChecked());
+    QVERIFY(!ownEnabled(child<QGroupBox>("groupBox_Player")));
+    QVERIFY(!ownEnabled(child<QFrame>("frame_PlayerBtn")));
+    QVERIFY(child<QFrame>("frame_File")->isHidden());
+    QVERIFY(child<QFrame>("frame_FileProgress")->isHidden());
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
+    QCOMPARE(m_pPlayer->fileType(), 0);
+
+    child<QCheckBox>("checkBox_ChangeCode")->setChecked(true);
+    QVERIFY(ownEnabled(code));
+    child<QRadioButton>("radioButton_SpeedFix")->setChecked(true);
+    QVERIFY(!ownEnabled(child<QFrame>("frame_SpeedReal")));
+    QVERIFY(ownEnabled(child<QFrame>("frame_SpeedFix")));
+    QCOMPARE(child<QLabel>("label_SpeedTimeoutRealValue")->text(), QString("..."));
+}
+
+void TestWidgetFile::playInterval_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<qint64>("gap");
+    QTest::addColumn<int>("sliderValue");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("label");
+
+    QTest::addRow("fixed 3 s at x1") << true << 5 << qint64(7) << 1 << 3000 << "...";
+    QTest::addRow("fixed 3 s 32 times slower") << true << 0 << qint64(7) << 1 << 96000 << "...";
+    QTest::addRow("fixed 3 s 32 times faster") << true << 10 << qint64(7) << 1 << 93 << "...";
+    QTest::addRow("recorded 7 s at x2") << false << 6 << qint64(7) << 1 << 3500 << "7";
+    QTest::addRow("recorded 7 s before the last point") << false << 5 << qint64(7) << 2 << 7000 << "7";
+    QTest::addRow("same time") << false << 5 << qint64(0) << 1 << 0 << "0";
+    QTest::addRow("earlier than its predecessor") << false << 5 << qint64(-5) << 1 << 0 << "-5";
+    QTest::addRow("beyond the timer") << false << 0 << qint64(4294967295LL - 1394010450LL) << 1
+                                      << std::numeric_limits<int>::max() << "2900956845";
+    QTest::addRow("no next point") << false << 4 << qint64(7) << 3 << 20000 << "...";
+}
+
+void TestWidgetFile::playInterval()
+{
+    QFETCH(bool, fixed);
+    QFETCH(int, position);
+    QFETCH(qint64, gap);
+    QFETCH(int, sliderValue);
+    QFETCH(int, expected);
+    QFETCH(QString, label);
+
+    const qint64 start = 1394010450;
+    load(taru2Track({start, start + gap, start + 2 * gap}));
+    child<QRadioButton>(fixed ? "radioButton_SpeedFix" : "radioButton_SpeedReal")->setChecked(true);
+    child<QSlider>("horizontalSlider_Speed")->setValue(position);
+    child<QSlider>("horizontalSlider_Player")->setValue(sliderValue);
+    QCOMPARE(m_pPlayer->getPlayInterval(), expected);
+    QCOMPARE(child<QLabel>("label_SpeedTimeoutRealValue")->text(), label);
+}
+
+void TestWidgetFile::onePointTrackButtons()
+{
+    load(taru2Track(evenTimes(1)));
+    QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), QString("1 / 1"));
+    QVERIFY(!ownEnabled(child<QPushButton>("pushButton_PlayerFirst")));
+    QVERIFY(!ownEnabled(child<QPushButton>("pushButton_PlayerPrev")));
+    QVERIFY(ownEnabled(child<QPushButton>("pushButton_PlayerNext")));
+    QVERIFY(ownEnabled(child<QPushButton>("pushButton_PlayerLast")));
+    QVERIFY(ownEnabled(child<QGroupBox>("groupBox_Player")));
+}
+
+void TestWidgetFile::fileInformation()
+{
+    QVERIFY(m_pPlayer->openFile(testSourcePath("emulation/tmi_taru2.xml")));
+    QCOMPARE(m_pPlayer->fileType(), 2);
+    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), testSourcePath("emulation/tmi_taru2.xml"));
+    QCOMPARE(child<QLabel>("label_FileDeviceTypeValue")->text(), QString("TARU-2"));
+    QCOMPARE(child<QLabel>("label_FileModifValue")->text(), QString("6"));
+    QCOMPARE(child<QLabel>("label_FileTmiCountValue")->text(), QString("3"));
+    QCOMPARE(child<QLabel>("label_FileTrackTimeFirstValue")->text(), QString("05.03.2014 09:07:30"));
+    QCOMPARE(child<QLabel>("label_FileTrackTimeLastValue")->text(), QString("05.03.2014 09:07:40"));
+    QCOMPARE(child<QLabel>("label_FileTrackTimeValue")->text(), QString("10"));
+    QVERIFY(!child<QFrame>("frame_File")->isHidden());
+    QVERIFY(child<QFrame>("frame_FileProgress")->isHidden());
+    QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), QString("1 / 3"));
+    QVERIFY(child<QLabel>("label_TmiParamText")
+                ->text()
+                .startsWith("<b>Taru2</b> <br>NumPag = <b>101</b> ; Code = <b>"));
+    child<QSlider>("horizontalSlider_Player")->setValue(2);
+    QVERIFY(
+        child<QLabel>("label_TmiParamText")->text().startsWith("<b>Taru2 Ext</b> <br>NumPag = <b>102</b>"));
+    child<QSlider>("horizontalSlider_Player")->setValue(3);
+    QVERIFY(child<QLabel>("label_TmiParamText")->text().startsWith("<b>Taru2</b> <br>NumPag = <b>n/a</b>"));
+    QVERIFY(!ownEnabled(child<QPushButton>("pushButton_PlayerNext")));
+    m_pPlayer->showPoint(3);
+    QCOMPARE(child<QLabel>("label_TmiParamText")->text(), m_pPlayer->tr("emul_048"));
+}
+
+void TestWidgetFile::pauseResendsThePoint()
+{
+    load(taru2Track(evenTimes(10, 1)));
+    prepareToPlay();
+    QSlider* slider = child<QSlider>("horizontalSlider_Player");
+    slider->setValue(5);
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePlaying));
+    QCOMPARE(sends(), 1);
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePaused));
+    QCOMPARE(sends(), 1);
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePlaying));
+    QCOMPARE(sends(), 2);
+    QCOMPARE(slider->value(), 5);
+    m_pPlayer->slot_timeout_TimerPlay();
+    QCOMPARE(slider->value(), 6);
+    QCOMPARE(sends(), 3);
+    QVERIFY(ownEnabled(child<QPushButton>("pushButton_PlayerStop")));
+}
+
+void TestWidgetFile::playStartsAtTheSliderPosition()
+{
+    load(taru2Track(evenTimes(10, 1)));
+    prepareToPlay();
+    QSlider* slider = child<QSlider>("horizontalSlider_Player");
+    slider->setValue(7);
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(slider->value(), 7);
+    QCOMPARE(sends(), 1);
+    m_pPlayer->slot_pressed_BtnPlayer_Prev();
+    m_pPlayer->slot_timeout_TimerPlay();
+    QCOMPARE(slider->value(), 7);
+    QCOMPARE(sends(), 2);
+}
+
+void TestWidgetFile::trackEndStops()
+{
+    load(taru2Track(evenTimes(3, 1)));
+    prepareToPlay();
+    m_pPlayer->slot_pressed_BtnPlayer_Last();
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(sends(), 1);
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
+    QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 1);
+    QVERIFY(!ownEnabled(child<QPushButton>("pushButton_PlayerStop")));
+}
+
+void TestWidgetFile::repeatOnePointTrackGoesThroughTheTimer()
+{
+    load(taru2Track(evenTimes(1)));
+    prepareToPlay();
+    child<QSpinBox>("spinBox_SpeedTimeoutFix")->setValue(1);
+    child<QSlider>("horizontalSlider_Speed")->setValue(10); // 31 ms
+    child<QCheckBox>("checkBox_Repeat")->setChecked(true);
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    // The press returns after one send; the track goes on playing.
+    QCOMPARE(sends(), 1);
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePlaying));
+    QTRY_VERIFY(sends() >= 4);
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePlaying));
+    m_pPlayer->slot_pressed_BtnPlayer_Stop();
+    const int stopped = sends();
+    QTest::qWait(100);
+    QCOMPARE(sends(), stopped);
+}
+
+void TestWidgetFile::repeatRestartsAtTheFirstPoint()
+{
+    load(taru2Track(evenTimes(3, 1)));
+    prepareToPlay();
+    child<QCheckBox>("checkBox_Repeat")->setChecked(true);
+    m_pPlayer->slot_pressed_BtnPlayer_Last();
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(sends(), 1);
+    QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 1);
+    QTRY_COMPARE(sends(), 2); // the first point again, without waiting for an interval
+    QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 1);
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePlaying));
+    // Pausing cancels the pending restart.
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePaused));
+}
+
+void TestWidgetFile::disconnectStops()
+{
+    load(taru2Track(evenTimes(5, 1)));
+    prepareToPlay();
+    m_pPlayer->slot_pressed_BtnPlayer_Next();
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    m_pPlayer->setConnected(false);
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
+    QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 1);
+    QVERIFY(!ownEnabled(child<QFrame>("frame_PlayerBtn")));
+}
+
+void TestWidgetFile::connectionFromTheMainWindow()
+{
+    QCOMPARE(m_pPlayer->parentWidget()->objectName(), QString("page_File"));
+    load(taru2Track(evenTimes(5, 1)));
+    m_pWindow->onConnected();
+    QVERIFY(ownEnabled(child<QFrame>("frame_PlayerBtn")));
+    prepareToPlay();
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePlaying));
+    m_pWindow->onDisconnected();
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
+    QVERIFY(!ownEnabled(child<QFrame>("frame_PlayerBtn")));
+}
+
+void TestWidgetFile::loadWithoutPointsLeavesNothingStale()
+{
+    load(taru2Track(evenTimes(5, 1)));
+    prepareToPlay();
+    m_pPlayer->slot_pressed_BtnPlayer_Next();
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QVERIFY(
+        m_pPlayer->openFile(writeFile("empty.xml", "<TMI modification=\"6\">\n<countPage>0</countPage>\n")));
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
+    QVERIFY(!ownEnabled(child<QPushButton>("pushButton_PlayerStop")));
+    QVERIFY(!ownEnabled(child<QGroupBox>("groupBox_Player")));
+    QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), QString("0 / 0"));
+    QCOMPARE(child<QLabel>("label_TmiParamText")->text(), m_pPlayer->tr("emul_048"));
+    QCOMPARE(child<QLabel>("label_FileTrackTimeValue")->text(), QString("0"));
+    QCOMPARE(m_pPlayer->pointCount(), 0);
+    const int before = sends();
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(sends(), before);
+}
+
+void TestWidgetFile::unopenableFileKeepsTheTrack()
+{
+    QVERIFY(!m_pPlayer->openFile(m_pWorkDir->filePath("missing.xml")));
+    QVERIFY(child<QFrame>("frame_File")->isHidden());
+    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), m_pPlayer->tr("emul_047"));
+    load(taru2Track(evenTimes(4, 1)));
+    const QString name = child<QLineEdit>("lineEdit_FileName")->text();
+    child<QSlider>("horizontalSlider_Player")->setValue(3);
+    QVERIFY(!m_pPlayer->openFile(m_pWorkDir->filePath("missing.xml")));
+    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), name);
+    QCOMPARE(m_pPlayer->pointCount(), 4);
+    QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 3);
+    QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), QString("3 / 4"));
+}
+
+void TestWidgetFile::taru3FileWithoutPointsKeepsTheTrack()
+{
+    load(taru2Track(evenTimes(4, 1)));
+    const QString name = child<QLineEdit>("lineEdit_FileName")->text();
+    QVERIFY(m_pPlayer->openFile(
+        writeFile("t3.xml", "<TMI model=\"X\" modification=\"7\">\n<INTERVAL count=\"0\"/>\n")));
+    QCOMPARE(m_pPlayer->fileType(), 2);
+    QCOMPARE(m_pPlayer->pointCount(), 4);
+    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), name);
+    QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), QString("1 / 4"));
+    QVERIFY(ownEnabled(child<QGroupBox>("groupBox_Player")));
+}
+
+void TestWidgetFile::retranslate()
+{
+    const struct
+    {
+        const char* file;
+        const char* group;
+        const char* seconds;
+        const char* fixLabel;
+    } languages[] = {
+        {"Language/emul_en.qm", "Select a TMI file", "s", "Delay between points"},
+        {"Language/emul_ru.qm", "Выбрать файл ТМИ", "сек", "Задержка между точками"},
+    };
+    for (const auto& language : languages)
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(m_pWorkDir->filePath(language.file)));
+        QCoreApplication::installTranslator(&translator);
+        m_pPlayer->retranslate();
+        QCOMPARE(child<QGroupBox>("groupBox_File")->title(), QString::fromUtf8(language.group));
+        QCOMPARE(child<QLabel>("label_SpeedTimeoutFix_2")->text(), QString::fromUtf8(language.seconds));
+        QCOMPARE(child<QLabel>("label_SpeedTimeoutFix_1")->text(), QString::fromUtf8(language.fixLabel));
+        QVERIFY(!child<QLabel>("label_FileTmiCount")->text().contains("emul_"));
+        QVERIFY(child<QLabel>("label_FileTmiCount")->text().endsWith(':'));
+        QVERIFY(!m_pPlayer->tr("emul_047").startsWith("emul_"));
+        QVERIFY(!m_pPlayer->tr("emul_048").startsWith("emul_"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+QTEST_MAIN(TestWidgetFile)
+#include "tst_widgetfile.moc"
