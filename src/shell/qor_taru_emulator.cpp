@@ -1,11 +1,14 @@
 #include "qor_taru_emulator.h"
 
+#include "cserializehandle.h"
+#include "cserializeitem.h"
 #include "main_widget_log.h"
 #include "main_widget_start.h"
 #include "qor_formsettingstaru.h"
 #include "qor_sockettaru.h"
 #include "taru_widget_emul.h"
 #include "taru_widget_file.h"
+#include "tmieventname.h"
 #include "ui_qor_taru_emulator.h"
 
 #include <QAction>
@@ -60,13 +63,17 @@ QOR_TARU_Emulator::~QOR_TARU_Emulator()
 {
     removeTranslators();
     if (g_pMainWindow == this)
+    {
+        setTmiEventNameLookup(nullptr);
         g_pMainWindow = nullptr;
+    }
 }
 
 // Creates the components in their fixed order: each later one may rely on the earlier ones.
 void QOR_TARU_Emulator::initialize()
 {
     g_pMainWindow = this;
+    setTmiEventNameLookup([this](int nCode) { return getEventName(nCode); });
     createActions();
     loadEvents();
 
@@ -238,7 +245,18 @@ void QOR_TARU_Emulator::getEventList(QStringList& list)
 
 void QOR_TARU_Emulator::loadEvents()
 {
+    const QString strPath = QDir::currentPath() +
+                            QStringLiteral("/Temp/events_%1.xml").arg(languageCode(currentLanguageName()));
+    CSerializeItem* pRoot = new CSerializeItem(strPath, QStringLiteral("Events"));
     m_vecEvents.clear();
+    for (CSerializeItem* pEvent = pRoot->findFirst("event"); pEvent; pEvent = pRoot->findNext())
+    {
+        bool bOk = false;
+        const int nKey = pEvent->getString(QStringLiteral("key"), QString()).toInt(&bOk, 16);
+        m_vecEvents.append(bOk ? nKey : 0, pEvent->getString(QStringLiteral("string"), QString()));
+        delete pEvent;
+    }
+    closeSettings(pRoot, false);
 }
 
 // ---- Forwarders from the protocol client to the manual page ----
@@ -412,6 +430,24 @@ void QOR_TARU_Emulator::slot_triggered_Menu_Save()
     QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
     settings.setValue(QStringLiteral("windowState"), saveState(0));
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
+
+    CSerializeItem* pRoot = new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
+    // The document is rebuilt from nothing, so keys nobody writes any more disappear.
+    pRoot->clear();
+    if (CSerializeItem* pMain = pRoot->child("MAIN", 3))
+    {
+        pMain->setString(QStringLiteral("lng"), languageCode(currentLanguageName()));
+        pMain->commit();
+        delete pMain;
+    }
+    if (m_pWidgetStart)
+        m_pWidgetStart->saveSettings(pRoot);
+    if (m_pFormSettings)
+        m_pFormSettings->saveSettings(pRoot);
+    pRoot->commit();
+    // A file that could not be read, or cannot be written, keeps its content; the user must know.
+    if (!closeSettings(pRoot, true))
+        logText(tr("emul_530").arg(QString::fromLatin1(kSettingsFile)));
 }
 
 void QOR_TARU_Emulator::slot_triggered_Menu_Quit()
@@ -431,6 +467,40 @@ void QOR_TARU_Emulator::loadSettings()
     QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray(), 0);
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+
+    CSerializeItem* pRoot = new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
+    // Without a readable document nothing is read: every part keeps the values of its form.
+    if (pRoot->document())
+    {
+        QString strCode = QStringLiteral("ru");
+        if (CSerializeItem* pMain = pRoot->child("MAIN", 0))
+        {
+            strCode = pMain->getString(QStringLiteral("lng"), strCode);
+            delete pMain;
+        }
+        // Selecting another entry installs that language through the box's change signal.
+        m_pComboLng->setCurrentIndex(
+            m_pComboLng->findText(languageName(strCode), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        if (m_pWidgetStart)
+            m_pWidgetStart->loadSettings(pRoot);
+        if (m_pFormSettings)
+            m_pFormSettings->loadSettings(pRoot);
+    }
+    closeSettings(pRoot, false);
+}
+
+bool QOR_TARU_Emulator::closeSettings(CSerializeItem* pRoot, bool bSave)
+{
+    CSerializeHandle handle;
+    pRoot->getDocument(&handle);
+    const bool bWritten = CSerializeItem::closeDocument(handle.pDoc, bSave);
+    delete pRoot;
+    return bWritten;
+}
+
+QString QOR_TARU_Emulator::currentLanguageName() const
+{
+    return m_pComboLng ? m_pComboLng->currentText() : QString();
 }
 
 // ---- Languages ----
@@ -489,7 +559,7 @@ void QOR_TARU_Emulator::fillLanguages()
             m_pComboLng->addItem(strName);
     }
     m_pComboLng->setCurrentIndex(0);
-    installLanguage(languageCode(m_pComboLng->currentText()));
+    installLanguage(languageCode(currentLanguageName()));
 }
 
 void QOR_TARU_Emulator::removeTranslators()

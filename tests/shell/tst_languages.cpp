@@ -23,22 +23,26 @@ class tst_Languages : public QObject
     }
 
 private slots:
-    void init()
-    {
-        QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
-    }
+    void init() { QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear(); }
 
     void codeOfFile_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("code");
-        QTest::addRow("emul_ru.qm") << "emul_ru.qm" << "ru";
-        QTest::addRow("qtbase_ru.qm") << "qtbase_ru.qm" << "ru";
-        QTest::addRow("ru.qm") << "ru.qm" << "ru";
-        QTest::addRow("emul_rus.qm") << "emul_rus.qm" << "rus";
-        QTest::addRow("emul_en.qm") << "emul_en.qm" << "en";
-        QTest::addRow("my_app_ru.qm") << "my_app_ru.qm" << "ru";
-        QTest::addRow("a.qm") << "a.qm" << "a";
+        QTest::addRow("emul_ru.qm") << "emul_ru.qm"
+                                    << "ru";
+        QTest::addRow("qtbase_ru.qm") << "qtbase_ru.qm"
+                                      << "ru";
+        QTest::addRow("ru.qm") << "ru.qm"
+                               << "ru";
+        QTest::addRow("emul_rus.qm") << "emul_rus.qm"
+                                     << "rus";
+        QTest::addRow("emul_en.qm") << "emul_en.qm"
+                                    << "en";
+        QTest::addRow("my_app_ru.qm") << "my_app_ru.qm"
+                                      << "ru";
+        QTest::addRow("a.qm") << "a.qm"
+                              << "a";
     }
     void codeOfFile()
     {

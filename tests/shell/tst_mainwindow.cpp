@@ -60,10 +60,7 @@ class tst_MainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
-    }
+    void init() { QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear(); }
 
     void createsItsParts()
     {
