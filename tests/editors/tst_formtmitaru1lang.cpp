@@ -80,6 +80,27 @@ private slots:
         QCOMPARE(editor->findChild<QTabWidget*>("tabWidget")->tabText(0), QString("Основное"));
         QCOMPARE(page->findChild<QLabel*>("label_ArrTMI")->text(), QString("кол-во пакетов"));
     }
+
+    // A language switch reloads the event names; the chosen event stays chosen, by its code.
+    void eventKeptByCode()
+    {
+        TestWorkDir dir;
+        QOR_TARU_Emulator window;
+        auto* editor = window.findChild<QOR_FormTmiTaru1*>();
+        auto* language = window.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
+        auto* code = editor->findChild<QComboBox*>("comboBox_Code");
+        language->setCurrentText(QStringLiteral("Russian (Русский)"));
+        QVERIFY(code->count() > 1);
+        const QString russian = window.getEventName(0xB013);
+        code->setCurrentText(russian);
+        QCOMPARE(code->currentText(), russian);
+
+        language->setCurrentText(QStringLiteral("English"));
+        QCOMPARE(code->count(), window.getEventList().size());
+        QCOMPARE(code->currentText(), window.getEventName(0xB013));
+        QVERIFY(code->currentText() != russian);
+        QCOMPARE(window.getEventCode(code->currentText()), 0xB013);
+    }
 };
 
 QTEST_MAIN(tst_FormTmiTaru1Lang)

@@ -105,6 +105,15 @@ private slots:
         m_dir.reset();
     }
 
+    // The shipped event names cover every command, so each record below carries its command's code.
+    void eventNamesCoverTheCommands()
+    {
+        for (int nCode :
+             {0xB011, 0xB018, 0xB001, 0xB008, 0xA110, 0xA112, 0xA140, 0xA142, 0xA212, 0xA20C, 0xA20B})
+            QCOMPARE(sentCode(nCode), qint64(nCode));
+        QCOMPARE(sentCode(0), qint64(0));
+    }
+
     void sendButtons()
     {
         numPage()->setValue(4);
