@@ -28,6 +28,7 @@ class tst_FormTmiTaru1 : public QObject
 
 private:
     std::unique_ptr<QOR_FormTmiTaru1> m_form;
+    QStringList m_bitWidgets;
 
     template <typename T> T* w(const QString& name) { return child<T>(m_form.get(), name); }
     QSpinBox* spin(const QString& name) { return w<QSpinBox>(name); }
@@ -348,6 +349,63 @@ private slots:
         QVERIFY(dspin("doubleSpinBox_Lat")->isEnabled());
         QVERIFY(!dspin("doubleSpinBox_Lon")->isEnabled());
         QCOMPARE(compose(lat).size(), 1);
+    }
+
+    // Each field bit alone enables exactly its own widget (or container) of the table.
+    void maskBitTable_data()
+    {
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<QString>("widget");
+        QStringList names = {
+            "spinBox_NumPage",     "comboBox_Code",       "label_Time",        "groupBox_State",
+            "groupBox_Module1",    "spinBox_Module2",     "spinBox_LevelGSM",  "groupBox_StateNGauge",
+            "label_LastTime",      "doubleSpinBox_Lat",   "doubleSpinBox_Lon", "doubleSpinBox_Alt",
+            "doubleSpinBox_Speed", "spinBox_Course",      "doubleSpinBox_Run", "doubleSpinBox_Way",
+            "spinBox_AllSeconds",  "spinBox_SecondsLast", "spinBox_Power",     "spinBox_Reserv"};
+        for (int k = 1; k <= 8; ++k)
+            names << QString("spinBox_StateU_Ain_%1").arg(k);
+        names << "groupBox_StateIn1"
+              << "groupBox_StateIn2"
+              << "groupBox_StateOut1"
+              << "groupBox_StateOut2"
+              << "spinBox_StateIn_Imp1"
+              << "spinBox_StateIn_Imp2"
+              << "spinBox_Frequency1"
+              << "spinBox_Frequency2"
+              << "spinBox_Motochas";
+        for (int k = 1; k <= 6; ++k)
+            names << QString("spinBox_LevelRS485_%1").arg(k);
+        names << "spinBox_LevelRS232";
+        for (int k = 1; k <= 8; ++k)
+            names << QString("frame_Temp_%1").arg(k);
+        names << "groupBox_CAN_FuelLevel"
+              << "frame_CAN_FuelConsumption"
+              << "frame_CAN_EngineTurns"
+              << "frame_CAN_Temp"
+              << "frame_CAN_FullRun";
+        for (int k = 1; k <= 5; ++k)
+            names << QString("frame_CAN_AxleLoad_%1").arg(k);
+        names << "frame_CAN_PedalAccel"
+              << "frame_CAN_PedalStop"
+              << "frame_CAN_EngineLoad"
+              << "groupBox_CAN_LevelFiltr"
+              << "spinBox_CAN_EngineTime"
+              << "frame_CAN_TimeTO"
+              << "frame_CAN_Speed";
+        QCOMPARE(names.size(), 69);
+        for (int nBit = 0; nBit < 69; ++nBit)
+            QTest::addRow("bit %d %s", nBit, qPrintable(names[nBit])) << nBit << names[nBit];
+        m_bitWidgets = names;
+    }
+    void maskBitTable()
+    {
+        QFETCH(int, bit);
+        QFETCH(QString, widget);
+        QByteArray mask(9, '\0');
+        mask[bit / 8] = char(0x80 >> (bit % 8));
+        m_form->setStructBytes(mask.constData(), 9);
+        for (const QString& name : m_bitWidgets)
+            QVERIFY2(w<QWidget>(name)->isEnabled() == (name == widget), qPrintable(name));
     }
 
     // Before any mask: the record object's default mask (bits 0, 1, 7 to 13) and the design's states.
