@@ -8,10 +8,7 @@
 class EventItem
 {
 public:
-    EventItem(int nKey, QString strName)
-        : m_nKey(nKey), m_strName(std::move(strName))
-    {
-    }
+    EventItem(int nKey, QString strName) : m_nKey(nKey), m_strName(std::move(strName)) {}
 
     int getKey() const { return m_nKey; }
     QString getName() const { return m_strName; }

@@ -23,7 +23,8 @@ Main_Widget_Log::Main_Widget_Log(QDockWidget* pDock, QWidget* parent)
         m_pDock->setWidget(this);
         m_pTitleBar = new QOR_DocWidgetTitleBar(this);
         m_pDock->setTitleBarWidget(m_pTitleBar);
-        connect(m_pTitleBar, &QOR_DocWidgetTitleBar::signalClear, this, &Main_Widget_Log::slot_pressedBtnClear);
+        connect(m_pTitleBar, &QOR_DocWidgetTitleBar::signalClear, this,
+                &Main_Widget_Log::slot_pressedBtnClear);
     }
     if (m_pTitleBar)
         m_pTitleBar->retranslate();
@@ -93,10 +94,10 @@ QString Main_Widget_Log::hexDump(const char* pData, int nLen)
 
 void Main_Widget_Log::addPacket(int nDir, const char* pData, int nLen)
 {
-    const QString strHeader = QStringLiteral("<b>%1 %2: %3 %4</b>")
-                                  .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss:z")),
-                                       nDir == 1 ? tr("emul_027") : tr("emul_028"), QString::number(nLen),
-                                       tr("const_002"));
+    const QString strHeader =
+        QStringLiteral("<b>%1 %2: %3 %4</b>")
+            .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss:z")),
+                 nDir == 1 ? tr("emul_027") : tr("emul_028"), QString::number(nLen), tr("const_002"));
     const bool bAtBottom = isAtBottom();
     m_cursorEnd.beginEditBlock();
     appendText(strHeader);

@@ -2,6 +2,7 @@
 
 #include "ui_main_widget_start.h"
 
+#include "cserializeitem.h"
 #include "qor_taru_emulator.h"
 
 #include <QDockWidget>
@@ -37,8 +38,10 @@ void Main_Widget_Start::initForm()
         g_pMainWindow->setPing(false, 0);
 
     connect(ui->pushButton_Play, &QPushButton::pressed, this, &Main_Widget_Start::slot_pressed_BtnStartStop);
-    connect(ui->radioButton_Emul, &QRadioButton::toggled, this, &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
-    connect(ui->radioButton_File, &QRadioButton::toggled, this, &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
+    connect(ui->radioButton_Emul, &QRadioButton::toggled, this,
+            &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
+    connect(ui->radioButton_File, &QRadioButton::toggled, this,
+            &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
 
     const QRegExp rxPart(QStringLiteral("^\\d{0,3}$"), Qt::CaseSensitive, QRegExp::RegExp);
     for (QLineEdit* pEdit : {ui->lineEdit_IP_1, ui->lineEdit_IP_2, ui->lineEdit_IP_3, ui->lineEdit_IP_4})
@@ -138,12 +141,52 @@ void Main_Widget_Start::loadSettings(CSerializeItem* pRoot)
 {
     if (!pRoot)
         return;
+    if (CSerializeItem* pServer = pRoot->child("SERVER", 0))
+    {
+        setIp(pServer->getString(QStringLiteral("IP"), QStringLiteral("127.0.0.1")));
+        // The box keeps the port within what a TCP port can be.
+        ui->spinBox_Port->setValue(pServer->getInt(QStringLiteral("Port"), 9000));
+        ui->checkBox_Ping->setChecked(pServer->getInt(QStringLiteral("Ping"), 0) != 0);
+        ui->spinBox_Ping->setValue(pServer->getInt(QStringLiteral("PingVal"), 60));
+        delete pServer;
+    }
+    if (CSerializeItem* pDevice = pRoot->child("DEVICE", 0))
+    {
+        // Only the last IMEI digit is the user's; the others are fixed.
+        const QString strImei = pDevice->getString(QStringLiteral("Imei"), QString());
+        const QChar last = strImei.isEmpty() ? QChar() : strImei.at(strImei.size() - 1);
+        ui->spinBox_Imei->setValue(last.isDigit() ? last.digitValue() : 0);
+        ui->lineEdit_Preambula->setText(pDevice->getString(QStringLiteral("Pre"), QStringLiteral("@QOR")));
+        ui->lineEdit_IdDc->setText(QString::number(pDevice->getInt(QStringLiteral("IdDc"), 1)));
+        ui->lineEdit_IdObj->setText(QString::number(pDevice->getInt(QStringLiteral("Idobj"), 0)));
+        delete pDevice;
+    }
 }
 
 void Main_Widget_Start::saveSettings(CSerializeItem* pRoot)
 {
     if (!pRoot)
         return;
+    if (CSerializeItem* pServer = pRoot->child("SERVER", 3))
+    {
+        pServer->clear();
+        pServer->setString(QStringLiteral("IP"), getIp());
+        pServer->setInt(QStringLiteral("Port"), ui->spinBox_Port->value());
+        pServer->setInt(QStringLiteral("Ping"), ui->checkBox_Ping->isChecked() ? 1 : 0);
+        pServer->setInt(QStringLiteral("PingVal"), ui->spinBox_Ping->value());
+        pServer->commit();
+        delete pServer;
+    }
+    if (CSerializeItem* pDevice = pRoot->child("DEVICE", 3))
+    {
+        pDevice->clear();
+        pDevice->setString(QStringLiteral("Imei"), getImei());
+        pDevice->setString(QStringLiteral("Pre"), getPreamble());
+        pDevice->setInt(QStringLiteral("IdDc"), getIdDc());
+        pDevice->setInt(QStringLiteral("Idobj"), getIdObj());
+        pDevice->commit();
+        delete pDevice;
+    }
 }
 
 void Main_Widget_Start::retranslate()

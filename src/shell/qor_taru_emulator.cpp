@@ -1,10 +1,14 @@
 #include "qor_taru_emulator.h"
 
+#include "cserializehandle.h"
+#include "cserializeitem.h"
 #include "main_widget_log.h"
 #include "main_widget_start.h"
 #include "qor_formsettingstaru.h"
 #include "qor_sockettaru.h"
+#include "taru_widget_emul.h"
 #include "taru_widget_file.h"
+#include "tmieventname.h"
 #include "ui_qor_taru_emulator.h"
 
 #include <QAction>
@@ -59,13 +63,17 @@ QOR_TARU_Emulator::~QOR_TARU_Emulator()
 {
     removeTranslators();
     if (g_pMainWindow == this)
+    {
+        setTmiEventNameLookup(nullptr);
         g_pMainWindow = nullptr;
+    }
 }
 
 // Creates the components in their fixed order: each later one may rely on the earlier ones.
 void QOR_TARU_Emulator::initialize()
 {
     g_pMainWindow = this;
+    setTmiEventNameLookup([this](int nCode) { return getEventName(nCode); });
     createActions();
     loadEvents();
 
@@ -78,12 +86,20 @@ void QOR_TARU_Emulator::initialize()
     m_pWidgetStart = new Main_Widget_Start(ui->dockWidget_Start, this);
     m_pWidgetLog = new Main_Widget_Log(ui->dockWidget_Log, this);
     // Manual page.
+    m_pWidgetEmul = new Taru_Widget_Emul(ui->page_Emul);
     // Track player.
     m_pWidgetFile = new Taru_Widget_File(ui->page_File);
 
     loadSettings();
 
     // Selected structure to the manual page.
+    if (m_pFormSettings)
+    {
+        char aStructBytes[64] = {};
+        int nStructLen = 0;
+        const int nTypeStruct = m_pFormSettings->getStructBytes(aStructBytes, &nStructLen);
+        applyStruct(nTypeStruct, aStructBytes, nStructLen);
+    }
     // Protocol client, last: no traffic may reach a component that does not exist yet.
     m_pSocket = new Qor_SocketTaru(this);
 }
@@ -158,6 +174,8 @@ void QOR_TARU_Emulator::onConnected()
 {
     if (m_pWidgetLog)
         m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_465")));
+    if (m_pWidgetEmul)
+        m_pWidgetEmul->setConnected(true);
     if (m_pWidgetFile)
         m_pWidgetFile->setConnected(true);
 }
@@ -168,6 +186,8 @@ void QOR_TARU_Emulator::onDisconnected()
         m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_466")));
     if (m_pWidgetStart)
         m_pWidgetStart->setStopped();
+    if (m_pWidgetEmul)
+        m_pWidgetEmul->setConnected(false);
     if (m_pWidgetFile)
         m_pWidgetFile->setConnected(false);
 }
@@ -179,7 +199,13 @@ QString QOR_TARU_Emulator::getStructString()
     return m_pFormSettings ? m_pFormSettings->getStructString() : QString();
 }
 
-void QOR_TARU_Emulator::applyStruct(int, const char*, int) {}
+void QOR_TARU_Emulator::applyStruct(int nType, const char* pBytes, int nLen)
+{
+    if (!m_pWidgetEmul)
+        return;
+    m_pWidgetEmul->setTypeStruct(nType, QString());
+    m_pWidgetEmul->setStructBytes(pBytes, nLen);
+}
 
 void QOR_TARU_Emulator::setWorkPage(int nPage)
 {
@@ -219,21 +245,83 @@ void QOR_TARU_Emulator::getEventList(QStringList& list)
 
 void QOR_TARU_Emulator::loadEvents()
 {
+    const QString strPath = QDir::currentPath() +
+                            QStringLiteral("/Temp/events_%1.xml").arg(languageCode(currentLanguageName()));
+    CSerializeItem* pRoot = new CSerializeItem(strPath, QStringLiteral("Events"));
     m_vecEvents.clear();
+    for (CSerializeItem* pEvent = pRoot->findFirst("event"); pEvent; pEvent = pRoot->findNext())
+    {
+        bool bOk = false;
+        const int nKey = pEvent->getString(QStringLiteral("key"), QString()).toInt(&bOk, 16);
+        m_vecEvents.append(bOk ? nKey : 0, pEvent->getString(QStringLiteral("string"), QString()));
+        delete pEvent;
+    }
+    closeSettings(pRoot, false);
 }
 
 // ---- Forwarders from the protocol client to the manual page ----
 
-void QOR_TARU_Emulator::sendCurTMI() {}
-void QOR_TARU_Emulator::addNumPage(unsigned char) {}
-void QOR_TARU_Emulator::confirmCurTMI() {}
-void QOR_TARU_Emulator::confirmNumPageExt(int) {}
-void QOR_TARU_Emulator::confirmNumPage(int) {}
-void QOR_TARU_Emulator::setMileage(float) {}
-void QOR_TARU_Emulator::sendEventRcs(bool) {}
-void QOR_TARU_Emulator::sendEventRfu(bool) {}
-void QOR_TARU_Emulator::setStateIn(int, bool) {}
-void QOR_TARU_Emulator::setStateOut(int, bool) {}
+// Server traffic reaches the manual page only while it is the page shown.
+
+void QOR_TARU_Emulator::sendCurTMI()
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->sendCurTMI();
+}
+
+void QOR_TARU_Emulator::addNumPage(unsigned char nCount)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->addNumPage(nCount);
+}
+
+void QOR_TARU_Emulator::confirmCurTMI()
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->confirmCurTMI();
+}
+
+void QOR_TARU_Emulator::confirmNumPageExt(int nNumPage)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->confirmNumPageExt(nNumPage);
+}
+
+void QOR_TARU_Emulator::confirmNumPage(int nNumPage)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->confirmNumPage(nNumPage);
+}
+
+void QOR_TARU_Emulator::setMileage(float fMileage)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->setMileage(fMileage);
+}
+
+void QOR_TARU_Emulator::sendEventRcs(bool bStop)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->sendEventRcs(bStop);
+}
+
+void QOR_TARU_Emulator::sendEventRfu(bool bStop)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->sendEventRfu(bStop);
+}
+
+void QOR_TARU_Emulator::setStateIn(int nInput, bool bState)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->setStateIn(nInput, bState);
+}
+
+void QOR_TARU_Emulator::setStateOut(int nOutput, bool bState)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->setStateOut(nOutput, bState);
+}
 
 // ---- Forwarders to the protocol client ----
 
@@ -342,6 +430,24 @@ void QOR_TARU_Emulator::slot_triggered_Menu_Save()
     QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
     settings.setValue(QStringLiteral("windowState"), saveState(0));
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
+
+    CSerializeItem* pRoot = new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
+    // The document is rebuilt from nothing, so keys nobody writes any more disappear.
+    pRoot->clear();
+    if (CSerializeItem* pMain = pRoot->child("MAIN", 3))
+    {
+        pMain->setString(QStringLiteral("lng"), languageCode(currentLanguageName()));
+        pMain->commit();
+        delete pMain;
+    }
+    if (m_pWidgetStart)
+        m_pWidgetStart->saveSettings(pRoot);
+    if (m_pFormSettings)
+        m_pFormSettings->saveSettings(pRoot);
+    pRoot->commit();
+    // A file that could not be read, or cannot be written, keeps its content; the user must know.
+    if (!closeSettings(pRoot, true))
+        logText(tr("emul_530").arg(QString::fromLatin1(kSettingsFile)));
 }
 
 void QOR_TARU_Emulator::slot_triggered_Menu_Quit()
@@ -361,6 +467,40 @@ void QOR_TARU_Emulator::loadSettings()
     QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray(), 0);
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+
+    CSerializeItem* pRoot = new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
+    // Without a readable document nothing is read: every part keeps the values of its form.
+    if (pRoot->document())
+    {
+        QString strCode = QStringLiteral("ru");
+        if (CSerializeItem* pMain = pRoot->child("MAIN", 0))
+        {
+            strCode = pMain->getString(QStringLiteral("lng"), strCode);
+            delete pMain;
+        }
+        // Selecting another entry installs that language through the box's change signal.
+        m_pComboLng->setCurrentIndex(
+            m_pComboLng->findText(languageName(strCode), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        if (m_pWidgetStart)
+            m_pWidgetStart->loadSettings(pRoot);
+        if (m_pFormSettings)
+            m_pFormSettings->loadSettings(pRoot);
+    }
+    closeSettings(pRoot, false);
+}
+
+bool QOR_TARU_Emulator::closeSettings(CSerializeItem* pRoot, bool bSave)
+{
+    CSerializeHandle handle;
+    pRoot->getDocument(&handle);
+    const bool bWritten = CSerializeItem::closeDocument(handle.pDoc, bSave);
+    delete pRoot;
+    return bWritten;
+}
+
+QString QOR_TARU_Emulator::currentLanguageName() const
+{
+    return m_pComboLng ? m_pComboLng->currentText() : QString();
 }
 
 // ---- Languages ----
@@ -419,7 +559,7 @@ void QOR_TARU_Emulator::fillLanguages()
             m_pComboLng->addItem(strName);
     }
     m_pComboLng->setCurrentIndex(0);
-    installLanguage(languageCode(m_pComboLng->currentText()));
+    installLanguage(languageCode(currentLanguageName()));
 }
 
 void QOR_TARU_Emulator::removeTranslators()
@@ -490,7 +630,8 @@ void QOR_TARU_Emulator::retranslate()
         m_pWidgetStart->retranslate();
     if (m_pWidgetLog)
         m_pWidgetLog->retranslate();
-    // Manual page.
+    if (m_pWidgetEmul)
+        m_pWidgetEmul->retranslate();
     // Track player.
     if (m_pWidgetFile)
         m_pWidgetFile->retranslate();

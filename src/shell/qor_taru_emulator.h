@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CSerializeItem;
 class QAction;
 class QComboBox;
 class QTranslator;
@@ -102,6 +103,10 @@ private:
     void removeTranslators();
     void loadEvents();
     void loadSettings();
+    // Closes the document of a root item (saving it when asked) and deletes the item.
+    // False when a save was asked for and nothing was written.
+    static bool closeSettings(CSerializeItem* pRoot, bool bSave);
+    QString currentLanguageName() const;
     void retranslate();
     void setStartStopLook();
     bool isEmulPageShown() const;

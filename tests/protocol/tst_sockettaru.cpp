@@ -45,6 +45,7 @@ private slots:
     void commands();
     void rcsdStops_data();
     void rcsdStops();
+    void twoConnectionsInARow();
     void pingAfterSilence();
     void noPingWhileTrafficFlows();
     void noPingWithIntervalZero();
@@ -449,6 +450,14 @@ void tst_SocketTaru::rcsdStops()
     QFETCH(int, stops);
     startClient();
     m_calls.clear();
+    // Whatever the stop triggers, nothing inside the receive pass can start a connection.
+    Qor_SocketTaru::setCallTap(
+        [this](const QString& call)
+        {
+            m_calls << call;
+            if (call == "stopRunning")
+                m_client->connectToServer("127.0.0.1", m_server->port());
+        });
     QByteArray segment;
     for (int i = 0; i < stops; ++i)
         segment += wire::packet(QByteArray("*#RCSD\x01", 7));
@@ -460,9 +469,32 @@ void tst_SocketTaru::rcsdStops()
     QCOMPARE(m_calls.count("stopRunning"), 1);
     QCOMPARE(m_calls.count("onDisconnected"), 1);
     QVERIFY(m_calls.filter("*?V").isEmpty());
+    QTest::qWait(50);
     QVERIFY(!m_client->isConnected());
+    QCOMPARE(m_server->connections(), 1);
     m_client->connectToServer("127.0.0.1", m_server->port());
     QVERIFY(QTest::qWaitFor([&] { return m_client->isConnected(); }, 5000));
+}
+
+// A new connection starts with an empty buffer; the remembered index still matches the old packet.
+void tst_SocketTaru::twoConnectionsInARow()
+{
+    startClient();
+    m_client->sendPackTMI(9, "abc", 3);
+    QVERIFY(m_server->waitForBytes(35 + 10));
+    m_server->send(wire::answer("~C") + wire::packet("*?V").left(10));
+    QVERIFY(QTest::qWaitFor([&] { return m_calls.contains("confirmCurTMI"); }, 5000));
+    m_client->disconnectFromServer();
+    QVERIFY(QTest::qWaitFor([&] { return m_calls.contains("onDisconnected"); }, 5000));
+
+    m_server.reset(new TestServer);
+    m_client->connectToServer("127.0.0.1", m_server->port());
+    QVERIFY(m_server->waitForBytes(35));
+    m_calls.clear();
+    // Were the old 10 header bytes still held, these would complete a packet with them.
+    m_server->send(wire::packet("*?V").mid(10) + wire::answer("~T" + wire::u32(9)));
+    QVERIFY(QTest::qWaitFor([&] { return m_calls.contains("confirmNumPage 9"); }, 5000));
+    QVERIFY(m_calls.filter("*?V").isEmpty());
 }
 
 void tst_SocketTaru::pingAfterSilence()

@@ -18,7 +18,8 @@ public:
         connect(&m_server, &QTcpServer::newConnection, this,
                 [this]
                 {
-                    m_peer = m_server.nextPendingConnection();
+                    ++m_nConnections;
+            m_peer = m_server.nextPendingConnection();
                     connect(m_peer, &QTcpSocket::readyRead, this,
                             [this] { m_received += m_peer->readAll(); });
                     connect(m_peer, &QTcpSocket::disconnected, this, [this] { m_closed = true; });
@@ -28,6 +29,7 @@ public:
     int port() const { return m_server.serverPort(); }
     bool connected() const { return m_peer && !m_closed; }
     bool closed() const { return m_closed; }
+    int connections() const { return m_nConnections; }
 
     // Waits until at least n bytes have arrived in all.
     bool waitForBytes(int n, int ms = 5000)
@@ -61,4 +63,5 @@ private:
     QPointer<QTcpSocket> m_peer;
     QByteArray m_received;
     bool m_closed = false;
+    int m_nConnections = 0;
 };

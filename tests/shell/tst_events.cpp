@@ -60,8 +60,8 @@ private slots:
 
     void names()
     {
-        QCOMPARE(sample().names(), (QStringList{"Input 1 off", "Mileage", "Mileage again", "Input 1 on",
-                                                "Input 1 on"}));
+        QCOMPARE(sample().names(),
+                 (QStringList{"Input 1 off", "Mileage", "Mileage again", "Input 1 on", "Input 1 on"}));
         QVERIFY(EventTable().names().isEmpty());
     }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QToolBar>
 #include <QtTest>
 
 // Language discovery: codes from file names, the language box, installation.
@@ -22,22 +23,26 @@ class tst_Languages : public QObject
     }
 
 private slots:
-    void init()
-    {
-        QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
-    }
+    void init() { QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear(); }
 
     void codeOfFile_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("code");
-        QTest::addRow("emul_ru.qm") << "emul_ru.qm" << "ru";
-        QTest::addRow("qtbase_ru.qm") << "qtbase_ru.qm" << "ru";
-        QTest::addRow("ru.qm") << "ru.qm" << "ru";
-        QTest::addRow("emul_rus.qm") << "emul_rus.qm" << "rus";
-        QTest::addRow("emul_en.qm") << "emul_en.qm" << "en";
-        QTest::addRow("my_app_ru.qm") << "my_app_ru.qm" << "ru";
-        QTest::addRow("a.qm") << "a.qm" << "a";
+        QTest::addRow("emul_ru.qm") << "emul_ru.qm"
+                                    << "ru";
+        QTest::addRow("qtbase_ru.qm") << "qtbase_ru.qm"
+                                      << "ru";
+        QTest::addRow("ru.qm") << "ru.qm"
+                               << "ru";
+        QTest::addRow("emul_rus.qm") << "emul_rus.qm"
+                                     << "rus";
+        QTest::addRow("emul_en.qm") << "emul_en.qm"
+                                    << "en";
+        QTest::addRow("my_app_ru.qm") << "my_app_ru.qm"
+                                      << "ru";
+        QTest::addRow("a.qm") << "a.qm"
+                              << "a";
     }
     void codeOfFile()
     {
@@ -62,7 +67,7 @@ private slots:
         TestWorkDir dir;
         replaceLanguageFiles(dir, {QStringLiteral("emul_de.qm")});
         QOR_TARU_Emulator w;
-        QCOMPARE(w.findChild<QComboBox*>()->count(), 0);
+        QCOMPARE(w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>()->count(), 0);
     }
 
     void oneEntryPerCode()
@@ -71,7 +76,7 @@ private slots:
         replaceLanguageFiles(dir, {QStringLiteral("emul_en.qm"), QStringLiteral("qtbase_en.qm"),
                                    QStringLiteral("emul_rus.qm")});
         QOR_TARU_Emulator w;
-        auto* box = w.findChild<QComboBox*>();
+        auto* box = w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
         QCOMPARE(box->count(), 1);
         QCOMPARE(box->itemText(0), QStringLiteral("English"));
     }

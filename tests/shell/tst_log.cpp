@@ -49,7 +49,8 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("lines");
         QTest::addRow("16 bytes: one line") << 16 << QStringList{pairs(0, 16), " "};
-        QTest::addRow("17 bytes: break after the 16th") << 17 << QStringList{pairs(0, 16), pairs(16, 17), " "};
+        QTest::addRow("17 bytes: break after the 16th")
+            << 17 << QStringList{pairs(0, 16), pairs(16, 17), " "};
         QTest::addRow("40 bytes: one break only") << 40 << QStringList{pairs(0, 16), pairs(16, 40), " "};
         QTest::addRow("no bytes") << 0 << QStringList{QString(), " "};
     }
@@ -66,7 +67,8 @@ private slots:
         const QRegularExpression header(
             QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d{1,3} emul_027: %1 const_002$").arg(count));
         QVERIFY2(header.match(got.at(0)).hasMatch(), qPrintable(got.at(0)));
-        QCOMPARE(f.edit()->document()->begin().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+        QCOMPARE(f.edit()->document()->begin().begin().fragment().charFormat().fontWeight(),
+                 int(QFont::Bold));
         if (count > 0)
             QCOMPARE(f.edit()->document()->begin().next().begin().fragment().charFormat().fontWeight(),
                      int(QFont::Normal));
@@ -103,7 +105,8 @@ private slots:
         f.log->addText(QStringLiteral("<b>bold</b>"));
         f.log->addText(QStringLiteral("a < b & c"));
         QCOMPARE(f.paragraphs(), (QStringList{"bold", "a < b & c"}));
-        QCOMPARE(f.edit()->document()->begin().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+        QCOMPARE(f.edit()->document()->begin().begin().fragment().charFormat().fontWeight(),
+                 int(QFont::Bold));
     }
 
     // A click or a selection inside old entries must not pull new bytes into them.

@@ -1,0 +1,133 @@
+#include "main_widget_start.h"
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+// The connection dock alone: getters, the address edits, ping switch and the Start/Stop toggle.
+class tst_StartDock : public QObject
+{
+    Q_OBJECT
+
+    template <typename T> static T* child(Main_Widget_Start& w, const char* name)
+    {
+        return w.findChild<T*>(QLatin1String(name));
+    }
+
+private slots:
+    void designerValues()
+    {
+        QDockWidget dock;
+        auto* w = new Main_Widget_Start(&dock, nullptr);
+        QCOMPARE(dock.widget(), w);
+        QCOMPARE(w->getIp(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(w->getPort(), 9000);
+        int nSec = 0;
+        QVERIFY(!w->getPing(&nSec));
+        QCOMPARE(nSec, 60);
+        QCOMPARE(w->getImei(), QStringLiteral("100000000000001"));
+        QCOMPARE(w->getPreamble(), QStringLiteral("@QOR"));
+        QCOMPARE(w->getIdDc(), 1);
+        QCOMPARE(w->getIdObj(), 0);
+        QVERIFY(!child<QSpinBox>(*w, "spinBox_Ping")->isEnabled());
+        QCOMPARE(child<QPushButton>(*w, "pushButton_Play")->text(), QStringLiteral("emul_020"));
+        QCOMPARE(child<QSpinBox>(*w, "spinBox_Ping")->suffix(), QStringLiteral(" const_001"));
+    }
+
+    void setIp_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("back");
+        QTest::addRow("four parts") << "192.168.0.10"
+                                    << "192.168.0.10";
+        QTest::addRow("empty third part") << "127..0.1"
+                                          << "127..0.1";
+        QTest::addRow("three parts") << "10.0.5"
+                                     << "10.0.5.";
+        QTest::addRow("five parts") << "1.2.3.4.5"
+                                    << "1.2.3.4";
+        QTest::addRow("parts above 255 pass") << "300.1.1.1"
+                                              << "300.1.1.1";
+    }
+    void setIp()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, back);
+        Main_Widget_Start w(nullptr);
+        w.setIp(ip);
+        QCOMPARE(w.getIp(), back);
+    }
+
+    void addressEditsTakeThreeDigits()
+    {
+        Main_Widget_Start w(nullptr);
+        auto* edit = child<QLineEdit>(w, "lineEdit_IP_2");
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("12a34"));
+        QCOMPARE(edit->text(), QStringLiteral("123"));
+    }
+
+    void idsThatAreNotNumbersReadZero()
+    {
+        Main_Widget_Start w(nullptr);
+        child<QLineEdit>(w, "lineEdit_IdDc")->setText(QStringLiteral("abc"));
+        child<QLineEdit>(w, "lineEdit_IdObj")->setText(QStringLiteral("42"));
+        QCOMPARE(w.getIdDc(), 0);
+        QCOMPARE(w.getIdObj(), 42);
+    }
+
+    void pingSwitch()
+    {
+        Main_Widget_Start w(nullptr);
+        child<QCheckBox>(w, "checkBox_Ping")->setChecked(true);
+        QVERIFY(child<QSpinBox>(w, "spinBox_Ping")->isEnabled());
+        int nSec = 0;
+        QVERIFY(w.getPing(&nSec));
+        child<QCheckBox>(w, "checkBox_Ping")->setChecked(false);
+        QVERIFY(!child<QSpinBox>(w, "spinBox_Ping")->isEnabled());
+    }
+
+    void toggleLocksTheGroups()
+    {
+        Main_Widget_Start w(nullptr);
+        auto* button = child<QPushButton>(w, "pushButton_Play");
+        const QList<QGroupBox*> groups{child<QGroupBox>(w, "groupBox_Server"),
+                                       child<QGroupBox>(w, "groupBox_Device"),
+                                       child<QGroupBox>(w, "groupBox_TypeWork")};
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton);
+        for (QGroupBox* g : groups)
+            QVERIFY(!g->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("emul_021"));
+        w.retranslate();
+        QCOMPARE(button->text(), QStringLiteral("emul_021"));
+
+        w.startStop();
+        for (QGroupBox* g : groups)
+            QVERIFY(g->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("emul_020"));
+
+        // The forced stop ends stopped from either state.
+        w.setStopped();
+        QVERIFY(groups.at(0)->isEnabled());
+        w.startStop();
+        w.setStopped();
+        QVERIFY(groups.at(0)->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("emul_020"));
+    }
+
+    void nullSettingsRootDoesNothing()
+    {
+        Main_Widget_Start w(nullptr);
+        w.loadSettings(nullptr);
+        w.saveSettings(nullptr);
+        QCOMPARE(w.getPort(), 9000);
+    }
+};
+
+QTEST_MAIN(tst_StartDock)
+#include "tst_startdock.moc"
