@@ -1418,6 +1418,33 @@
 <!-- end shell -->
 
 <!-- begin emulation-manual -->
+<context>
+    <name>Taru_Widget_Emul</name>
+    <message>
+        <source>emul_501</source>
+        <translation>Send packet</translation>
+    </message>
+    <message>
+        <source>emul_502</source>
+        <translation>Send current state</translation>
+    </message>
+    <message>
+        <source>emul_503</source>
+        <translation>Send extended packet</translation>
+    </message>
+    <message>
+        <source>emul_504</source>
+        <translation>Send packets</translation>
+    </message>
+    <message>
+        <source>emul_505</source>
+        <translation>Send extended packets</translation>
+    </message>
+    <message>
+        <source>emul_506</source>
+        <translation>number of packets</translation>
+    </message>
+</context>
 <!-- end emulation-manual -->
 
 <!-- begin emulation-player -->
@@ -1515,6 +1542,301 @@
 <!-- end emulation-player -->
 
 <!-- begin editor-taru1 -->
+<context>
+    <name>QOR_FormTmiTaru1</name>
+    <message>
+        <source>emul_053</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>emul_223</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>emul_224</source>
+        <translation>Record No.</translation>
+    </message>
+    <message>
+        <source>emul_055</source>
+        <translation>Event code</translation>
+    </message>
+    <message>
+        <source>emul_056</source>
+        <translation>Event time</translation>
+    </message>
+    <message>
+        <source>emul_072</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>emul_057</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>emul_225</source>
+        <translation>Test mode</translation>
+    </message>
+    <message>
+        <source>emul_226</source>
+        <translation>Alarm notification</translation>
+    </message>
+    <message>
+        <source>emul_058</source>
+        <translation>Functional modules status</translation>
+    </message>
+    <message>
+        <source>emul_232</source>
+        <translation>GSM on</translation>
+    </message>
+    <message>
+        <source>emul_233</source>
+        <translation>USB on</translation>
+    </message>
+    <message>
+        <source>emul_235</source>
+        <translation>Clock synchronised</translation>
+    </message>
+    <message>
+        <source>emul_237</source>
+        <translation>Registered in the cellular network</translation>
+    </message>
+    <message>
+        <source>emul_236</source>
+        <translation>SIM card</translation>
+    </message>
+    <message>
+        <source>emul_238</source>
+        <translation>Cellular network</translation>
+    </message>
+    <message>
+        <source>emul_239</source>
+        <translation>Engine running</translation>
+    </message>
+    <message>
+        <source>emul_240</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>emul_241</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>emul_060</source>
+        <translation>GSM level</translation>
+    </message>
+    <message>
+        <source>emul_061</source>
+        <translation>Engine hours</translation>
+    </message>
+    <message>
+        <source>emul_081</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>emul_251</source>
+        <translation>Navigation sensor state</translation>
+    </message>
+    <message>
+        <source>emul_252</source>
+        <translation>navigation receiver</translation>
+    </message>
+    <message>
+        <source>emul_253</source>
+        <translation>valid navigation</translation>
+    </message>
+    <message>
+        <source>emul_254</source>
+        <translation>Number of satellites</translation>
+    </message>
+    <message>
+        <source>emul_255</source>
+        <translation>Time of the valid coordinates</translation>
+    </message>
+    <message>
+        <source>emul_256</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>emul_257</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>emul_085</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>emul_086</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_087</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>emul_088</source>
+        <translation>Mileage</translation>
+    </message>
+    <message>
+        <source>emul_089</source>
+        <translation>Last path segment</translation>
+    </message>
+    <message>
+        <source>emul_090</source>
+        <translation>Time of the last segment</translation>
+    </message>
+    <message>
+        <source>emul_091</source>
+        <translation>Valid time</translation>
+    </message>
+    <message>
+        <source>const_006</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>const_007</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>emul_258</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>emul_067</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>emul_068</source>
+        <translation>Main supply</translation>
+    </message>
+    <message>
+        <source>emul_069</source>
+        <translation>Backup supply</translation>
+    </message>
+    <message>
+        <source>emul_259</source>
+        <translation>at analogue input</translation>
+    </message>
+    <message>
+        <source>const_010</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>emul_260</source>
+        <translation>Sensor states</translation>
+    </message>
+    <message>
+        <source>emul_261</source>
+        <translation>Discrete inputs</translation>
+    </message>
+    <message>
+        <source>emul_006</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>emul_462</source>
+        <translation>Pulse counter reading</translation>
+    </message>
+    <message>
+        <source>emul_463</source>
+        <translation>Fuel level sensor frequency</translation>
+    </message>
+    <message>
+        <source>const_008</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>emul_464</source>
+        <translation>Digital sensors</translation>
+    </message>
+    <message>
+        <source>emul_080</source>
+        <translation>Fuel level</translation>
+    </message>
+    <message>
+        <source>emul_076</source>
+        <translation>Temperature sensors</translation>
+    </message>
+    <message>
+        <source>emul_265</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>emul_092</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>emul_093</source>
+        <translation>Fuel level</translation>
+    </message>
+    <message>
+        <source>emul_285</source>
+        <translation>by volume</translation>
+    </message>
+    <message>
+        <source>emul_286</source>
+        <translation>in percent</translation>
+    </message>
+    <message>
+        <source>emul_098</source>
+        <translation>Liquid level in the diesel filter</translation>
+    </message>
+    <message>
+        <source>emul_094</source>
+        <translation>Total fuel consumption</translation>
+    </message>
+    <message>
+        <source>emul_095</source>
+        <translation>Total mileage</translation>
+    </message>
+    <message>
+        <source>emul_096</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_097</source>
+        <translation>Axle load</translation>
+    </message>
+    <message>
+        <source>emul_099</source>
+        <translation>Coolant temperature</translation>
+    </message>
+    <message>
+        <source>emul_100</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>emul_101</source>
+        <translation>Accelerator pedal position</translation>
+    </message>
+    <message>
+        <source>emul_102</source>
+        <translation>Brake pedal position</translation>
+    </message>
+    <message>
+        <source>emul_103</source>
+        <translation>Engine load</translation>
+    </message>
+    <message>
+        <source>emul_104</source>
+        <translation>Total engine running time</translation>
+    </message>
+    <message>
+        <source>emul_105</source>
+        <translation>Distance to service</translation>
+    </message>
+    <message>
+        <source>const_011</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>const_013</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>const_014</source>
+        <translation>kg</translation>
+    </message>
+</context>
 <!-- end editor-taru1 -->
 
 <!-- begin editor-taru2 -->

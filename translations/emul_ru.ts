@@ -1418,6 +1418,33 @@
 <!-- end shell -->
 
 <!-- begin emulation-manual -->
+<context>
+    <name>Taru_Widget_Emul</name>
+    <message>
+        <source>emul_501</source>
+        <translation>Отправить пакет</translation>
+    </message>
+    <message>
+        <source>emul_502</source>
+        <translation>Отправить тек. состояние</translation>
+    </message>
+    <message>
+        <source>emul_503</source>
+        <translation>Отправить доп. пакет</translation>
+    </message>
+    <message>
+        <source>emul_504</source>
+        <translation>Отправить пакет</translation>
+    </message>
+    <message>
+        <source>emul_505</source>
+        <translation>Отправить доп. пакет</translation>
+    </message>
+    <message>
+        <source>emul_506</source>
+        <translation>кол-во пакетов</translation>
+    </message>
+</context>
 <!-- end emulation-manual -->
 
 <!-- begin emulation-player -->
@@ -1515,6 +1542,301 @@
 <!-- end emulation-player -->
 
 <!-- begin editor-taru1 -->
+<context>
+    <name>QOR_FormTmiTaru1</name>
+    <message>
+        <source>emul_053</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>emul_223</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>emul_224</source>
+        <translation>№ записи</translation>
+    </message>
+    <message>
+        <source>emul_055</source>
+        <translation>Код события</translation>
+    </message>
+    <message>
+        <source>emul_056</source>
+        <translation>Время события</translation>
+    </message>
+    <message>
+        <source>emul_072</source>
+        <translation>текущее</translation>
+    </message>
+    <message>
+        <source>emul_057</source>
+        <translation>Статус устройства</translation>
+    </message>
+    <message>
+        <source>emul_225</source>
+        <translation>Тестовый режим</translation>
+    </message>
+    <message>
+        <source>emul_226</source>
+        <translation>Тревожное оповещение</translation>
+    </message>
+    <message>
+        <source>emul_058</source>
+        <translation>Статус функц. модулей</translation>
+    </message>
+    <message>
+        <source>emul_232</source>
+        <translation>GSM включен</translation>
+    </message>
+    <message>
+        <source>emul_233</source>
+        <translation>USB включен</translation>
+    </message>
+    <message>
+        <source>emul_235</source>
+        <translation>Часы синхронизированы</translation>
+    </message>
+    <message>
+        <source>emul_237</source>
+        <translation>Регистрация в сотовой сети</translation>
+    </message>
+    <message>
+        <source>emul_236</source>
+        <translation>SIM-карта</translation>
+    </message>
+    <message>
+        <source>emul_238</source>
+        <translation>Сотовая сеть</translation>
+    </message>
+    <message>
+        <source>emul_239</source>
+        <translation>Двигатель запущен</translation>
+    </message>
+    <message>
+        <source>emul_240</source>
+        <translation>Домашняя</translation>
+    </message>
+    <message>
+        <source>emul_241</source>
+        <translation>Роуминг</translation>
+    </message>
+    <message>
+        <source>emul_060</source>
+        <translation>Уровень GSM</translation>
+    </message>
+    <message>
+        <source>emul_061</source>
+        <translation>Моточасы</translation>
+    </message>
+    <message>
+        <source>emul_081</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>emul_251</source>
+        <translation>Состояние навигационного датчика</translation>
+    </message>
+    <message>
+        <source>emul_252</source>
+        <translation>навигационный приемник</translation>
+    </message>
+    <message>
+        <source>emul_253</source>
+        <translation>валидная навигация</translation>
+    </message>
+    <message>
+        <source>emul_254</source>
+        <translation>Количество спутников</translation>
+    </message>
+    <message>
+        <source>emul_255</source>
+        <translation>Время валидных координат</translation>
+    </message>
+    <message>
+        <source>emul_256</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>emul_257</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>emul_085</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>emul_086</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>emul_087</source>
+        <translation>Курс</translation>
+    </message>
+    <message>
+        <source>emul_088</source>
+        <translation>Пробег</translation>
+    </message>
+    <message>
+        <source>emul_089</source>
+        <translation>Последний отрезок пути</translation>
+    </message>
+    <message>
+        <source>emul_090</source>
+        <translation>Время последнего отрезка</translation>
+    </message>
+    <message>
+        <source>emul_091</source>
+        <translation>Валидное время</translation>
+    </message>
+    <message>
+        <source>const_006</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>const_007</source>
+        <translation>км</translation>
+    </message>
+    <message>
+        <source>emul_258</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>emul_067</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>emul_068</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>emul_069</source>
+        <translation>Резервное</translation>
+    </message>
+    <message>
+        <source>emul_259</source>
+        <translation>на аналоговом входе</translation>
+    </message>
+    <message>
+        <source>const_010</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>emul_260</source>
+        <translation>Состояния датчиков</translation>
+    </message>
+    <message>
+        <source>emul_261</source>
+        <translation>Дискретные</translation>
+    </message>
+    <message>
+        <source>emul_006</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>emul_462</source>
+        <translation>Показания счетчика импульсов</translation>
+    </message>
+    <message>
+        <source>emul_463</source>
+        <translation>Частота ДУТ</translation>
+    </message>
+    <message>
+        <source>const_008</source>
+        <translation>Гц</translation>
+    </message>
+    <message>
+        <source>emul_464</source>
+        <translation>Цифровые датчики</translation>
+    </message>
+    <message>
+        <source>emul_080</source>
+        <translation>Уровень топлива</translation>
+    </message>
+    <message>
+        <source>emul_076</source>
+        <translation>Температурные датчики</translation>
+    </message>
+    <message>
+        <source>emul_265</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>emul_092</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>emul_093</source>
+        <translation>Уровень топлива</translation>
+    </message>
+    <message>
+        <source>emul_285</source>
+        <translation>по объему</translation>
+    </message>
+    <message>
+        <source>emul_286</source>
+        <translation>в процентах</translation>
+    </message>
+    <message>
+        <source>emul_098</source>
+        <translation>Уровень жидкости в диз. фильтре</translation>
+    </message>
+    <message>
+        <source>emul_094</source>
+        <translation>Полный расход топлива</translation>
+    </message>
+    <message>
+        <source>emul_095</source>
+        <translation>Полный пробег</translation>
+    </message>
+    <message>
+        <source>emul_096</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>emul_097</source>
+        <translation>Нагрузка на ось</translation>
+    </message>
+    <message>
+        <source>emul_099</source>
+        <translation>Температура ОЖ</translation>
+    </message>
+    <message>
+        <source>emul_100</source>
+        <translation>Обороты двигателя</translation>
+    </message>
+    <message>
+        <source>emul_101</source>
+        <translation>Положение педали газа</translation>
+    </message>
+    <message>
+        <source>emul_102</source>
+        <translation>Положение педали тормоза</translation>
+    </message>
+    <message>
+        <source>emul_103</source>
+        <translation>Нагрузка на двигатель</translation>
+    </message>
+    <message>
+        <source>emul_104</source>
+        <translation>Полное время работы двигателя</translation>
+    </message>
+    <message>
+        <source>emul_105</source>
+        <translation>Расстояние до ТО</translation>
+    </message>
+    <message>
+        <source>const_011</source>
+        <translation>л</translation>
+    </message>
+    <message>
+        <source>const_013</source>
+        <translation>км/ч</translation>
+    </message>
+    <message>
+        <source>const_014</source>
+        <translation>кг</translation>
+    </message>
+</context>
 <!-- end editor-taru1 -->
 
 <!-- begin editor-taru2 -->

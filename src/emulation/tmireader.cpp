@@ -153,11 +153,12 @@ void TmiReader::parseLineExt3(TmiData_Ext* pData, const QString& strLine)
 
 QString TmiReader::readLine(QIODevice* pDevice)
 {
-    QByteArray line = pDevice->readLine(kMaxLineBytes);
+    // QIODevice::readLine(n) returns at most n - 1 bytes.
+    const QByteArray line = pDevice->readLine(kMaxLineBytes + 1);
     if (line.size() >= kMaxLineBytes && !line.endsWith('\n'))
     {
-        // A line this long holds nothing the format needs; skip the rest of it.
-        while (!pDevice->atEnd() && !pDevice->readLine(kMaxLineBytes).endsWith('\n'))
+        // A line this long holds nothing the format needs; the rest of it is skipped.
+        while (!pDevice->atEnd() && !pDevice->readLine(kMaxLineBytes + 1).endsWith('\n'))
         {
         }
     }

@@ -6,6 +6,7 @@
 #include "main_widget_start.h"
 #include "qor_formsettingstaru.h"
 #include "qor_sockettaru.h"
+#include "taru_widget_emul.h"
 #include "taru_widget_file.h"
 #include "tmieventname.h"
 #include "ui_qor_taru_emulator.h"
@@ -85,12 +86,20 @@ void QOR_TARU_Emulator::initialize()
     m_pWidgetStart = new Main_Widget_Start(ui->dockWidget_Start, this);
     m_pWidgetLog = new Main_Widget_Log(ui->dockWidget_Log, this);
     // Manual page.
+    m_pWidgetEmul = new Taru_Widget_Emul(ui->page_Emul);
     // Track player.
     m_pWidgetFile = new Taru_Widget_File(ui->page_File);
 
     loadSettings();
 
     // Selected structure to the manual page.
+    if (m_pFormSettings)
+    {
+        char aStructBytes[64] = {};
+        int nStructLen = 0;
+        const int nTypeStruct = m_pFormSettings->getStructBytes(aStructBytes, &nStructLen);
+        applyStruct(nTypeStruct, aStructBytes, nStructLen);
+    }
     // Protocol client, last: no traffic may reach a component that does not exist yet.
     m_pSocket = new Qor_SocketTaru(this);
 }
@@ -165,6 +174,8 @@ void QOR_TARU_Emulator::onConnected()
 {
     if (m_pWidgetLog)
         m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_465")));
+    if (m_pWidgetEmul)
+        m_pWidgetEmul->setConnected(true);
     if (m_pWidgetFile)
         m_pWidgetFile->setConnected(true);
 }
@@ -175,6 +186,8 @@ void QOR_TARU_Emulator::onDisconnected()
         m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_466")));
     if (m_pWidgetStart)
         m_pWidgetStart->setStopped();
+    if (m_pWidgetEmul)
+        m_pWidgetEmul->setConnected(false);
     if (m_pWidgetFile)
         m_pWidgetFile->setConnected(false);
 }
@@ -186,7 +199,13 @@ QString QOR_TARU_Emulator::getStructString()
     return m_pFormSettings ? m_pFormSettings->getStructString() : QString();
 }
 
-void QOR_TARU_Emulator::applyStruct(int, const char*, int) {}
+void QOR_TARU_Emulator::applyStruct(int nType, const char* pBytes, int nLen)
+{
+    if (!m_pWidgetEmul)
+        return;
+    m_pWidgetEmul->setTypeStruct(nType, QString());
+    m_pWidgetEmul->setStructBytes(pBytes, nLen);
+}
 
 void QOR_TARU_Emulator::setWorkPage(int nPage)
 {
@@ -242,16 +261,67 @@ void QOR_TARU_Emulator::loadEvents()
 
 // ---- Forwarders from the protocol client to the manual page ----
 
-void QOR_TARU_Emulator::sendCurTMI() {}
-void QOR_TARU_Emulator::addNumPage(unsigned char) {}
-void QOR_TARU_Emulator::confirmCurTMI() {}
-void QOR_TARU_Emulator::confirmNumPageExt(int) {}
-void QOR_TARU_Emulator::confirmNumPage(int) {}
-void QOR_TARU_Emulator::setMileage(float) {}
-void QOR_TARU_Emulator::sendEventRcs(bool) {}
-void QOR_TARU_Emulator::sendEventRfu(bool) {}
-void QOR_TARU_Emulator::setStateIn(int, bool) {}
-void QOR_TARU_Emulator::setStateOut(int, bool) {}
+// Server traffic reaches the manual page only while it is the page shown.
+
+void QOR_TARU_Emulator::sendCurTMI()
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->sendCurTMI();
+}
+
+void QOR_TARU_Emulator::addNumPage(unsigned char nCount)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->addNumPage(nCount);
+}
+
+void QOR_TARU_Emulator::confirmCurTMI()
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->confirmCurTMI();
+}
+
+void QOR_TARU_Emulator::confirmNumPageExt(int nNumPage)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->confirmNumPageExt(nNumPage);
+}
+
+void QOR_TARU_Emulator::confirmNumPage(int nNumPage)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->confirmNumPage(nNumPage);
+}
+
+void QOR_TARU_Emulator::setMileage(float fMileage)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->setMileage(fMileage);
+}
+
+void QOR_TARU_Emulator::sendEventRcs(bool bStop)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->sendEventRcs(bStop);
+}
+
+void QOR_TARU_Emulator::sendEventRfu(bool bStop)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->sendEventRfu(bStop);
+}
+
+void QOR_TARU_Emulator::setStateIn(int nInput, bool bState)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->setStateIn(nInput, bState);
+}
+
+void QOR_TARU_Emulator::setStateOut(int nOutput, bool bState)
+{
+    if (m_pWidgetEmul && isEmulPageShown())
+        m_pWidgetEmul->setStateOut(nOutput, bState);
+}
 
 // ---- Forwarders to the protocol client ----
 
@@ -560,7 +630,8 @@ void QOR_TARU_Emulator::retranslate()
         m_pWidgetStart->retranslate();
     if (m_pWidgetLog)
         m_pWidgetLog->retranslate();
-    // Manual page.
+    if (m_pWidgetEmul)
+        m_pWidgetEmul->retranslate();
     // Track player.
     if (m_pWidgetFile)
         m_pWidgetFile->retranslate();

@@ -365,6 +365,18 @@ void TestTmiReader::veryLongLines()
                          taru2Page(1).toLatin1() + "<Page type=\"176\" format=\"1\">\n<NumPage>2</NumPage>" +
                          longLine + "<Code>5</Code>\n</Page>\n" + longLine);
     QCOMPARE(numbers(reader.pages2()), (QStringList{"1", "2"}));
+    // What stood behind the cut on the long line is not read as a line of its own.
+    QCOMPARE(encoded(reader.pages2()[1], "11").toHex(), QByteArray("020000000000"));
+
+    // A line of exactly the longest length, its line feed included, is read whole and the next
+    // line stays a line of its own.
+    TmiReader exact;
+    const QByteArray longest = QByteArray(TmiReader::kMaxLineBytes - 15, ' ') + "<Code>3</Code>\n";
+    QCOMPARE(longest.size(), TmiReader::kMaxLineBytes);
+    readText(exact,
+             "<TMI modification=\"6\">\n<countPage>1</countPage>\n<Page type=\"176\" format=\"11\">\n" +
+                 longest + "<NumPage>7</NumPage>\n</Page>\n");
+    QCOMPARE(encoded(exact.pages2()[0], "11").toHex(), QByteArray("070000000300"));
 }
 
 void TestTmiReader::missingFile()

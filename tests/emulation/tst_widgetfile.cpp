@@ -66,6 +66,7 @@ private slots:
     void repeatRestartsAtTheFirstPoint();
     void disconnectStops();
     void connectionFromTheMainWindow();
+    void openingAnotherTrackStops();
     void loadWithoutPointsLeavesNothingStale();
     void unopenableFileKeepsTheTrack();
     void taru3FileWithoutPointsKeepsTheTrack();
@@ -345,6 +346,23 @@ void TestWidgetFile::connectionFromTheMainWindow()
     m_pWindow->onDisconnected();
     QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
     QVERIFY(!ownEnabled(child<QFrame>("frame_PlayerBtn")));
+}
+
+void TestWidgetFile::openingAnotherTrackStops()
+{
+    load(taru2Track(evenTimes(5, 1)));
+    prepareToPlay();
+    m_pPlayer->slot_pressed_BtnPlayer_Last();
+    m_pPlayer->slot_pressed_BtnPlayer_Prev();
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QVERIFY(m_pPlayer->openFile(testSourcePath("emulation/tmi_taru3.xml")));
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
+    QCOMPARE(m_pPlayer->fileType(), 3);
+    QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 1);
+    QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), QString("1 / 3"));
+    QCOMPARE(child<QLabel>("label_FileTmiCountValue")->text(), QString("3"));
+    QCOMPARE(child<QLabel>("label_FileModifValue")->text(), QString("7"));
+    QVERIFY(child<QLabel>("label_TmiParamText")->text().startsWith("<b>Taru2</b> <br>NumPag = <b>201</b>"));
 }
 
 void TestWidgetFile::loadWithoutPointsLeavesNothingStale()

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
@@ -76,6 +77,7 @@ private slots:
     void replayUnderTheSelectedMask();
     void recordNumbersAndTimeReplaced();
     void taru3Track();
+    void pauseResendsThePoint();
     void serverLossStopsPlayback();
 
 private:
@@ -222,6 +224,35 @@ void TestWidgetFileReplay::taru3Track()
     QCOMPARE(received(first.size()).toHex(), first.toHex());
     QCOMPARE(received(ext.size()).toHex(), ext.toHex());
     QCOMPARE(received(last.size()).toHex(), last.toHex());
+}
+
+void TestWidgetFileReplay::pauseResendsThePoint()
+{
+    QByteArray track = "<TMI model=\"T\" modification=\"6\">\n<countPage>10</countPage>\n";
+    for (int i = 1; i <= 10; ++i)
+        track += "<Page type=\"176\" ver=\"20\" format=\"1\">\n<NumPage>" + QByteArray::number(i) +
+                 "</NumPage>\n<Time>" + QByteArray::number(1394010450 + i) + "</Time>\n</Page>\n";
+    QFile file(m_dir->filePath(QStringLiteral("ten.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(track);
+    file.close();
+
+    selectTaru1Mask(QStringLiteral("111") + QString(69, QLatin1Char('0')));
+    connectToServer();
+    QVERIFY(m_pPlayer->openFile(file.fileName()));
+    // A long fixed interval: only the presses and the tick below send.
+    m_pPlayer->findChild<QRadioButton*>(QStringLiteral("radioButton_SpeedFix"))->setChecked(true);
+    m_pPlayer->findChild<QSpinBox*>(QStringLiteral("spinBox_SpeedTimeoutFix"))->setValue(60);
+    m_pPlayer->findChild<QSlider*>(QStringLiteral("horizontalSlider_Player"))->setValue(5);
+
+    const auto point = [](quint32 n) { return packet("~A", le32(n) + hex("0000") + le32(1394010450 + n)); };
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(received(point(5).size()).toHex(), point(5).toHex());
+    m_pPlayer->slot_pressed_BtnPlayer_Play(); // pause
+    m_pPlayer->slot_pressed_BtnPlayer_Play(); // resume: point 5 again
+    QCOMPARE(received(point(5).size()).toHex(), point(5).toHex());
+    m_pPlayer->slot_timeout_TimerPlay();
+    QCOMPARE(received(point(6).size()).toHex(), point(6).toHex());
 }
 
 void TestWidgetFileReplay::serverLossStopsPlayback()

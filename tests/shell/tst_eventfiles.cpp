@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSettings>
+#include <QToolBar>
 #include <QtTest>
 
 namespace
@@ -72,7 +73,9 @@ private slots:
         QOR_TARU_Emulator w;
         QCOMPARE(w.getEventName(0xA212), QStringLiteral("Пробег"));
         QCOMPARE(tmiEventCodeText(0xA212), QStringLiteral("(41490) Пробег"));
-        w.findChild<QComboBox*>()->setCurrentText(QStringLiteral("English"));
+        w.findChild<QToolBar*>("mainToolBar")
+            ->findChild<QComboBox*>()
+            ->setCurrentText(QStringLiteral("English"));
         QCOMPARE(w.getEventName(0xA212), QStringLiteral("Mileage"));
         QCOMPARE(w.getEventCode(QStringLiteral("Mileage")), 0xA212);
         QCOMPARE(w.getEventCode(QStringLiteral("Пробег")), 0);
@@ -127,7 +130,7 @@ private slots:
     {
         TestWorkDir dir;
         QOR_TARU_Emulator w;
-        auto* box = w.findChild<QComboBox*>();
+        auto* box = w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
         const int size = w.getEventList().size();
         QVERIFY(size > 0);
         for (int i = 0; i < 20; ++i)

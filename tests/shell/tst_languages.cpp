@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QToolBar>
 #include <QtTest>
 
 // Language discovery: codes from file names, the language box, installation.
@@ -66,7 +67,7 @@ private slots:
         TestWorkDir dir;
         replaceLanguageFiles(dir, {QStringLiteral("emul_de.qm")});
         QOR_TARU_Emulator w;
-        QCOMPARE(w.findChild<QComboBox*>()->count(), 0);
+        QCOMPARE(w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>()->count(), 0);
     }
 
     void oneEntryPerCode()
@@ -75,7 +76,7 @@ private slots:
         replaceLanguageFiles(dir, {QStringLiteral("emul_en.qm"), QStringLiteral("qtbase_en.qm"),
                                    QStringLiteral("emul_rus.qm")});
         QOR_TARU_Emulator w;
-        auto* box = w.findChild<QComboBox*>();
+        auto* box = w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
         QCOMPARE(box->count(), 1);
         QCOMPARE(box->itemText(0), QStringLiteral("English"));
     }

@@ -110,7 +110,7 @@ private slots:
     {
         TestWorkDir dir;
         QOR_TARU_Emulator w;
-        auto* box = w.findChild<QComboBox*>();
+        auto* box = w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
         QCOMPARE(box->count(), 2);
         box->setCurrentText(QStringLiteral("Russian (Русский)"));
         QCOMPARE(box->currentText(), QStringLiteral("Russian (Русский)"));
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(action->toolTip(), trIn("QOR_TARU_Emulator", "emul_003"));
 
         // A language change while running keeps the running tooltip and button text.
-        w.findChild<QComboBox*>()->setCurrentText(QStringLiteral("English"));
+        w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>()->setCurrentText(QStringLiteral("English"));
         QCOMPARE(action->toolTip(), QStringLiteral("Stop"));
         QCOMPARE(button->text(), QStringLiteral("Stop"));
 
@@ -225,7 +225,7 @@ private slots:
     {
         TestWorkDir dir(false);
         QOR_TARU_Emulator w;
-        QCOMPARE(w.findChild<QComboBox*>()->count(), 0);
+        QCOMPARE(w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>()->count(), 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("Emulator TARU   ver. 2.0.0"));
         QCOMPARE(w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Start"))->windowTitle(),
                  QStringLiteral("Настройки"));

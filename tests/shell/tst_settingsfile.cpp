@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QtTest>
 
 namespace
@@ -97,7 +98,8 @@ private slots:
         QCOMPARE(start->getPreamble(), QStringLiteral("@QOR"));
         QCOMPARE(start->getIdDc(), 1);
         QCOMPARE(start->getIdObj(), 0);
-        QCOMPARE(w.findChild<QComboBox*>()->currentText(), QStringLiteral("Russian (Русский)"));
+        QCOMPARE(w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>()->currentText(),
+                 QStringLiteral("Russian (Русский)"));
     }
 
     void saveWritesEveryGroupWithDefaults()
@@ -137,7 +139,9 @@ private slots:
             field<QLineEdit>(w, "lineEdit_Preambula")->setText(QStringLiteral("@ABC"));
             field<QLineEdit>(w, "lineEdit_IdDc")->setText(QStringLiteral("5"));
             field<QLineEdit>(w, "lineEdit_IdObj")->setText(QStringLiteral("77"));
-            w.findChild<QComboBox*>()->setCurrentText(QStringLiteral("English"));
+            w.findChild<QToolBar*>("mainToolBar")
+                ->findChild<QComboBox*>()
+                ->setCurrentText(QStringLiteral("English"));
             w.addDockWidget(Qt::TopDockWidgetArea,
                             w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Log")));
             w.addDockWidget(Qt::RightDockWidgetArea,
@@ -158,7 +162,8 @@ private slots:
         QCOMPARE(start->getPreamble(), QStringLiteral("@ABC"));
         QCOMPARE(start->getIdDc(), 5);
         QCOMPARE(start->getIdObj(), 77);
-        QCOMPARE(w.findChild<QComboBox*>()->currentText(), QStringLiteral("English"));
+        QCOMPARE(w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>()->currentText(),
+                 QStringLiteral("English"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Emulator TARU   ver. 2.0.0"));
         QCOMPARE(w.dockWidgetArea(w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Log"))),
                  Qt::TopDockWidgetArea);
@@ -235,7 +240,7 @@ private slots:
         TestWorkDir dir;
         writeFile(QString::fromLatin1(kFile), settingsXml("<MAIN lng=\"de\"/>"));
         QOR_TARU_Emulator w;
-        QCOMPARE(w.findChild<QComboBox*>()->currentIndex(), -1);
+        QCOMPARE(w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>()->currentIndex(), -1);
         // The empty code installs the Russian files, matched without regard to case.
         QCOMPARE(w.windowTitle(), QCoreApplication::translate("QOR_TARU_Emulator", "emul_001"));
         QVERIFY(w.windowTitle() != QStringLiteral("emul_001"));

@@ -1,0 +1,229 @@
+#include "taru_widget_emul.h"
+
+#include "qor_formtmitaru1.h"
+#include "qor_taru_emulator.h"
+#include "tmisizes.h"
+
+#include <cstring>
+
+namespace
+{
+
+// One record of any structure, and the records of one "~A" or "~E" packet.
+constexpr int kRecordBufferSize = kTmiSizeMax;
+constexpr int kMaxArrayRecords = 3;
+constexpr int kArrayBufferSize = kMaxArrayRecords * kRecordBufferSize;
+
+constexpr int kTypeTaru1 = 0;
+constexpr int kTypeTaru3 = 2;
+
+} // namespace
+
+Taru_Widget_Emul::Taru_Widget_Emul(QWidget* parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+    initForm();
+    retranslate();
+    ui.frame_Btn->setEnabled(false);
+}
+
+void Taru_Widget_Emul::initForm()
+{
+    // The page fills its parent (the main window's page_Emul).
+    if (QWidget* pParent = parentWidget())
+    {
+        QLayout* pLayout = pParent->layout();
+        if (!pLayout)
+        {
+            pLayout = new QGridLayout(pParent);
+            pLayout->setContentsMargins(0, 0, 0, 0);
+        }
+        pLayout->addWidget(this);
+    }
+    m_nTypeStruct = kTypeTaru1;
+
+    m_pFormTmi1 = new QOR_FormTmiTaru1(nullptr);
+    ui.gridLayout_54->setContentsMargins(0, 0, 0, 0);
+    ui.gridLayout_54->addWidget(m_pFormTmi1);
+
+    connect(ui.pushButton_sendTMI, SIGNAL(pressed()), this, SLOT(slot_pressed_BtnSendTMI()));
+    connect(ui.pushButton_sendCurTMI, SIGNAL(pressed()), this, SLOT(slot_pressed_BtnSendCurTMI()));
+    connect(ui.pushButton_sendArrTMI, SIGNAL(pressed()), this, SLOT(slot_pressed_BtnSendArrTMI()));
+    connect(ui.pushButton_sendExtTMI, SIGNAL(pressed()), this, SLOT(slot_pressed_BtnSendExtTMI()));
+    connect(ui.pushButton_sendArrExtTMI, SIGNAL(pressed()), this, SLOT(slot_pressed_BtnSendArrExtTMI()));
+}
+
+void Taru_Widget_Emul::retranslate()
+{
+    const QStringList list = g_pMainWindow ? g_pMainWindow->getEventList() : QStringList();
+    if (m_pFormTmi1)
+        m_pFormTmi1->setEventList(list);
+
+    ui.pushButton_sendTMI->setText(tr("emul_501"));
+    ui.pushButton_sendCurTMI->setText(tr("emul_502"));
+    ui.pushButton_sendExtTMI->setText(tr("emul_503"));
+    ui.pushButton_sendArrTMI->setText(tr("emul_504"));
+    ui.pushButton_sendArrExtTMI->setText(tr("emul_505"));
+    ui.label_ArrTMI->setText(tr("emul_506"));
+
+    if (m_pFormTmi1)
+        m_pFormTmi1->retranslate();
+}
+
+// ---- structure selection -----------------------------------------------------------------------
+
+void Taru_Widget_Emul::setTypeStruct(int nTypeStruct, QString)
+{
+    if (nTypeStruct < kTypeTaru1 || nTypeStruct > kTypeTaru3)
+        return;
+    m_nTypeStruct = nTypeStruct;
+    QWidget* const aPages[] = {ui.page_Taru1, ui.page_Taru2, ui.page_Taru3};
+    ui.stackedWidget->setCurrentWidget(aPages[nTypeStruct]);
+    updateExtButton();
+}
+
+void Taru_Widget_Emul::setStructBytes(const char* pBytes, int nSize)
+{
+    forEditor([&](auto* pForm) { pForm->setStructBytes(pBytes, nSize); });
+    updateExtButton();
+}
+
+// Extended records exist from TARU 2 on.
+void Taru_Widget_Emul::updateExtButton()
+{
+    ui.pushButton_sendExtTMI->setVisible(m_nTypeStruct != kTypeTaru1);
+}
+
+void Taru_Widget_Emul::setConnected(bool bConnected)
+{
+    ui.frame_Btn->setEnabled(bConnected);
+}
+
+// ---- send buttons ------------------------------------------------------------------------------
+
+void Taru_Widget_Emul::slot_pressed_BtnSendTMI()
+{
+    uchar aBuf[kRecordBufferSize] = {};
+    int nLen = 0;
+    int nNumPage = 0;
+    QString strText;
+    bool bDone = false;
+    forEditor(
+        [&](auto* pForm)
+        {
+            nNumPage = pForm->getNumPage();
+            strText = pForm->getTMI(aBuf, &nLen);
+            bDone = true;
+        });
+    if (!bDone || !g_pMainWindow)
+        return;
+    g_pMainWindow->sendPackTMI(static_cast<unsigned int>(nNumPage), reinterpret_cast<const char*>(aBuf),
+                               nLen);
+    g_pMainWindow->logText(strText);
+}
+
+void Taru_Widget_Emul::slot_pressed_BtnSendCurTMI()
+{
+    uchar aBuf[kRecordBufferSize] = {};
+    int nLen = 0;
+    QString strText;
+    bool bDone = false;
+    forEditor(
+        [&](auto* pForm)
+        {
+            strText = pForm->getCurTMI(aBuf, &nLen);
+            bDone = true;
+        });
+    if (!bDone || !g_pMainWindow)
+        return;
+    g_pMainWindow->sendPackCurTMI(reinterpret_cast<const char*>(aBuf), nLen);
+    g_pMainWindow->logText(strText);
+}
+
+void Taru_Widget_Emul::slot_pressed_BtnSendArrTMI()
+{
+    const int nCount = qBound(1, ui.spinBox_ArrTMI->value(), kMaxArrayRecords);
+    uchar aArray[kArrayBufferSize] = {};
+    int nTotal = 0;
+    QString strText;
+    bool bDone = false;
+    forEditor(
+        [&](auto* pForm)
+        {
+            for (int i = 0; i < nCount; ++i)
+            {
+                uchar aBuf[kRecordBufferSize] = {};
+                int nLen = 0;
+                strText += pForm->getArrTMI(i, aBuf, &nLen);
+                nLen = qBound(0, nLen, kRecordBufferSize);
+                std::memcpy(aArray + nTotal, aBuf, size_t(nLen));
+                nTotal += nLen;
+            }
+            bDone = true;
+        });
+    if (!bDone || !g_pMainWindow)
+        return;
+    g_pMainWindow->sendPackArrTMI(nCount, reinterpret_cast<const char*>(aArray), nTotal);
+    g_pMainWindow->logText(strText);
+}
+
+// Extended records: only the TARU 2 and TARU 3 editors compose them.
+void Taru_Widget_Emul::slot_pressed_BtnSendExtTMI()
+{
+}
+
+void Taru_Widget_Emul::slot_pressed_BtnSendArrExtTMI()
+{
+}
+
+// ---- server commands and acknowledgements ------------------------------------------------------
+
+void Taru_Widget_Emul::sendCurTMI()
+{
+    forEditor([&](auto* pForm) { pForm->sendCurTMI(); });
+}
+
+void Taru_Widget_Emul::setStateIn(int nNum, bool bState)
+{
+    forEditor([&](auto* pForm) { pForm->setStateIn(nNum, bState); });
+}
+
+void Taru_Widget_Emul::setStateOut(int nNum, bool bState)
+{
+    forEditor([&](auto* pForm) { pForm->setStateOut(nNum, bState); });
+}
+
+void Taru_Widget_Emul::setMileage(float fMileage)
+{
+    forEditor([&](auto* pForm) { pForm->setMileage(fMileage); });
+}
+
+void Taru_Widget_Emul::sendEventRcs(bool bStartStop)
+{
+    forEditor([&](auto* pForm) { pForm->sendEventRcs(bStartStop); });
+}
+
+void Taru_Widget_Emul::sendEventRfu(bool bStartStop)
+{
+    forEditor([&](auto* pForm) { pForm->sendEventRfu(bStartStop); });
+}
+
+void Taru_Widget_Emul::addNumPage(uchar nCount)
+{
+    forEditor([&](auto* pForm) { pForm->addNumPage(nCount); });
+}
+
+void Taru_Widget_Emul::confirmCurTMI()
+{
+    forEditor([&](auto* pForm) { pForm->confirmCurTMI(); });
+}
+
+// "~X" acknowledgements concern the extended records of TARU 2 and TARU 3 only.
+void Taru_Widget_Emul::confirmNumPageExt(int)
+{
+}
+
+void Taru_Widget_Emul::confirmNumPage(int nNumPage)
+{
+    forEditor([&](auto* pForm) { pForm->confirmNumPage(nNumPage); });
+}

@@ -1,0 +1,311 @@
+// End to end: the real program (main window, manual page, TARU 1 editor, protocol client) against a
+// server on 127.0.0.1. The five send buttons' packets, acknowledgements and every server command
+// that reaches the editor, down to the bytes on the wire.
+#include "main_widget_start.h"
+#include "qor_formsettaru1.h"
+#include "qor_formsettingstaru.h"
+#include "qor_formtmitaru1.h"
+#include "qor_taru_emulator.h"
+#include "taru_widget_emul.h"
+#include "testsupport.h"
+#include "tst_formtmitaru1_body.h"
+#include "tst_formtmitaru1wire_server.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+constexpr int kBody = 146; // every field of the record: the structure dialog selects all 69
+constexpr int kStatePacket = 16 + 3 + kBody;
+} // namespace
+
+class tst_FormTmiTaru1Wire : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestWorkDir> m_dir;
+    std::unique_ptr<QOR_TARU_Emulator> m_window;
+    std::unique_ptr<WireServer> m_server;
+    QOR_FormTmiTaru1* m_editor = nullptr;
+    Taru_Widget_Emul* m_page = nullptr;
+
+    template <typename T> T* w(const QString& name)
+    {
+        T* p = m_page->findChild<T*>(name);
+        if (!p)
+            qFatal("no widget %s", qPrintable(name));
+        return p;
+    }
+    QSpinBox* numPage() { return w<QSpinBox>("spinBox_NumPage"); }
+
+    static QMap<int, QVariant> decodeBody(const QByteArray& body)
+    {
+        return taru1body::decode(body, taru1body::fullMask());
+    }
+
+    // The "*@C" or "*#A" packet the editor sends, decoded.
+    QMap<int, QVariant> takeState(const QByteArray& prefix)
+    {
+        if (!m_server->waitForBytes(kStatePacket))
+            return {};
+        const QByteArray packet = m_server->take(kStatePacket);
+        if (packet.mid(16, 3) != prefix || packet != wire::packet(packet.mid(16)))
+            return {};
+        return decodeBody(packet.mid(19));
+    }
+
+    void press(const char* button) { QTest::mousePress(w<QPushButton>(button), Qt::LeftButton); }
+
+    // The code a command's record carries: the command's event when the event box holds its name.
+    qint64 sentCode(int nCode)
+    {
+        auto* code = m_editor->findChild<QComboBox*>("comboBox_Code");
+        return code->findText(m_window->getEventName(nCode)) >= 0 ? nCode : 0;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new TestWorkDir);
+        m_server.reset(new WireServer);
+        m_window.reset(new QOR_TARU_Emulator);
+        m_page = m_window->findChild<Taru_Widget_Emul*>();
+        m_editor = m_window->findChild<QOR_FormTmiTaru1*>();
+        QVERIFY(m_page && m_editor);
+
+        // TARU 1 with every field, chosen in the structure dialog.
+        auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
+        dialog->findChild<QComboBox*>("comboBox_TaruTypeStruct")->setCurrentIndex(0);
+        dialog->findChild<QOR_FormSetTaru1*>()->setStructString(QString(69, '1') + "000");
+        dialog->slot_pressed_Ok();
+
+        auto* start = m_window->findChild<Main_Widget_Start*>();
+        start->findChild<QSpinBox*>("spinBox_Port")->setValue(m_server->port());
+        start->findChild<QCheckBox*>("checkBox_Ping")->setChecked(false);
+        m_window->setWorkPage(0);
+        m_window->slot_triggered_Menu_StartStop();
+        QVERIFY(m_server->waitForPeer());
+        QVERIFY(m_server->waitForBytes(35));
+        m_server->take(35); // "*>S:" and the IMEI
+        m_server->send(wire::packet("*<S"));
+        QVERIFY(m_server->waitForBytes(35));
+        const QByteArray request = m_server->take(35);
+        QCOMPARE(request.mid(16),
+                 QByteArray("*>TARU") + QByteArray::fromHex("B00A0A45") + taru1body::fullMask());
+        QVERIFY(QTest::qWaitFor([this] { return w<QWidget>("frame_Btn")->isEnabled(); }, 5000));
+        m_server->clear();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_server.reset();
+        m_dir.reset();
+    }
+
+    // The shipped event names cover every command, so each record below carries its command's code.
+    void eventNamesCoverTheCommands()
+    {
+        for (int nCode :
+             {0xB011, 0xB018, 0xB001, 0xB008, 0xA110, 0xA112, 0xA140, 0xA142, 0xA212, 0xA20C, 0xA20B})
+            QCOMPARE(sentCode(nCode), qint64(nCode));
+        QCOMPARE(sentCode(0), qint64(0));
+    }
+
+    void sendButtons()
+    {
+        numPage()->setValue(4);
+        press("pushButton_sendTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 7));
+        QByteArray t = m_server->take(kBody + 7);
+        QCOMPARE(t.left(6), QByteArray("~T") + wire::u32(4));
+        QCOMPARE(t, wire::withCrc(t.left(kBody + 6)));
+        QCOMPARE(decodeBody(t.mid(6, kBody)).value(0).toLongLong(), 4);
+
+        press("pushButton_sendCurTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 3));
+        QByteArray c = m_server->take(kBody + 3);
+        QCOMPARE(c.left(2), QByteArray("~C"));
+        QCOMPARE(c, wire::withCrc(c.left(kBody + 2)));
+        QCOMPARE(decodeBody(c.mid(2, kBody)).value(0).toLongLong(), 0xFFFF);
+        QCOMPARE(numPage()->value(), 4);
+
+        w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
+        press("pushButton_sendArrTMI");
+        QVERIFY(m_server->waitForBytes(3 * kBody + 4));
+        QByteArray a = m_server->take(3 * kBody + 4);
+        QCOMPARE(a.left(3), QByteArray("~A\x03"));
+        QCOMPARE(a, wire::withCrc(a.left(3 * kBody + 3)));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(decodeBody(a.mid(3 + i * kBody, kBody)).value(0).toLongLong(), 4 + i);
+        QCOMPARE(numPage()->value(), 4); // numbers advance on the server's answers only
+
+        // TARU 1 has no extended records: neither extended button sends anything.
+        press("pushButton_sendArrExtTMI");
+        m_page->slot_pressed_BtnSendExtTMI();
+        QCOMPARE(m_server->untilProbe(), QByteArray());
+    }
+
+    void acknowledgements()
+    {
+        numPage()->setValue(7);
+        press("pushButton_sendTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 7));
+        m_server->clear();
+        m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
+        m_server->untilProbe();
+        QCOMPARE(numPage()->value(), 7);
+        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 8; }, 5000));
+
+        w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
+        press("pushButton_sendArrTMI");
+        QVERIFY(m_server->waitForBytes(2 * kBody + 4));
+        m_server->clear();
+        m_server->send(wire::withCrc(QByteArray("~A\x03")));
+        m_server->untilProbe();
+        QCOMPARE(numPage()->value(), 8);
+        m_server->send(wire::withCrc(QByteArray("~A\x02")));
+        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 10; }, 5000));
+
+        press("pushButton_sendCurTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 3));
+        m_server->clear();
+        m_server->send(wire::withCrc("~C"));
+        m_server->untilProbe();
+        QCOMPARE(numPage()->value(), 10);
+    }
+
+    void commands_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<qint64>("value");
+        auto row = [](const char* name, QByteArray cmd, const char* box, bool checked, int code, int bit,
+                      qint64 value)
+        { QTest::addRow("%s", name) << cmd << QString(box) << checked << code << bit << value; };
+        row("input 3 on", "*!ON:3", "checkBox_StateIn1_3", true, 0xB013, 28, 0x04);
+        row("input 8 on", "*!ON:8", "checkBox_StateIn1_8", true, 0xB018, 28, 0x80);
+        row("output 1 on", "*!1Y", "checkBox_StateOut1_1", true, 0xA110, 30, 0x01);
+        row("output 2 on", "*!2Y", "checkBox_StateOut1_2", true, 0xA120, 30, 0x02);
+        row("output 3 on", "*!3Y", "checkBox_StateOut1_3", true, 0xA130, 30, 0x04);
+        row("output 4 on", "*!4Y", "checkBox_StateOut1_4", true, 0xA140, 30, 0x08);
+        row("input 9 on", "*!ON:9", "", false, 0, 28, 0x00);
+    }
+    void commands()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, box);
+        QFETCH(int, code);
+        QFETCH(int, bit);
+        m_server->send(wire::packet(command));
+        const QMap<int, QVariant> v = takeState("*@C");
+        QVERIFY(!v.isEmpty());
+        if (!box.isEmpty())
+            QTEST(w<QCheckBox>(box)->isChecked(), "checked");
+        QCOMPARE(v.value(1).toLongLong(), sentCode(code));
+        QTEST(v.value(bit).toLongLong(), "value");
+        if (sentCode(code))
+            QCOMPARE(m_editor->findChild<QComboBox*>("comboBox_Code")->currentText(),
+                     m_window->getEventName(code));
+    }
+
+    void switchingOff()
+    {
+        m_server->send(wire::packet("*!ON:3"));
+        QVERIFY(!takeState("*@C").isEmpty());
+        m_server->send(wire::packet("*!OFF:3"));
+        QMap<int, QVariant> v = takeState("*@C");
+        QCOMPARE(v.value(1).toLongLong(), sentCode(0xB003));
+        QCOMPARE(v.value(28).toLongLong(), 0);
+        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_3")->isChecked());
+
+        m_server->send(wire::packet("*!2Y"));
+        QVERIFY(!takeState("*@C").isEmpty());
+        m_server->send(wire::packet("*!2N"));
+        v = takeState("*@C");
+        QCOMPARE(v.value(1).toLongLong(), sentCode(0xA122));
+        QCOMPARE(v.value(30).toLongLong(), 0);
+    }
+
+    void mileageAndCurrentState()
+    {
+        numPage()->setValue(12);
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(12345.5f)));
+        QMap<int, QVariant> v = takeState("*@C");
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 12345.5);
+        QCOMPARE(v.value(14).toDouble(), 12345.5);
+        QCOMPARE(v.value(1).toLongLong(), sentCode(0xA212));
+        QCOMPARE(v.value(0).toLongLong(), 12);
+
+        m_server->send(wire::packet("*?A"));
+        v = takeState("*#A");
+        QCOMPARE(v.value(0).toLongLong(), 0xFFFF);
+        QCOMPARE(v.value(14).toDouble(), 12345.5);
+        QCOMPARE(numPage()->value(), 12);
+    }
+
+    void connectionCommands()
+    {
+        numPage()->setValue(7);
+        m_server->send(wire::packet("*!CNCT_RCS"));
+        QMap<int, QVariant> v = takeState("*@C");
+        QCOMPARE(v.value(0).toLongLong(), 8);
+        QCOMPARE(v.value(1).toLongLong(), sentCode(0xA20C));
+        QCOMPARE(numPage()->value(), 8);
+        QVERIFY(m_server->waitForBytes(41)); // the client's own "*!RCSD" comes after the record
+        QCOMPARE(m_server->take(41).mid(16, 6), QByteArray("*!RCSD"));
+
+        m_server->send(wire::packet("*!CNCT_RFU"));
+        v = takeState("*@C");
+        QCOMPARE(v.value(0).toLongLong(), 9);
+        QCOMPARE(v.value(1).toLongLong(), sentCode(0xA20B));
+        QVERIFY(m_server->waitForBytes(54));
+        QCOMPARE(m_server->take(54).mid(16, 4), QByteArray("UPRI"));
+    }
+
+    // A connection command of the wrong length: the event record, no reply, and the connection ends.
+    void wrongLengthConnectionCommand_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("code");
+        QTest::addRow("%s", "rcs") << QByteArray("*!CNCT_RCS!") << 0xA20C;
+        QTest::addRow("%s", "rfu") << QByteArray("*!CNCT_RFU!") << 0xA20B;
+    }
+    void wrongLengthConnectionCommand()
+    {
+        QFETCH(QByteArray, command);
+        numPage()->setValue(3);
+        m_server->send(wire::packet(command));
+        const QMap<int, QVariant> v = takeState("*@C");
+        QFETCH(int, code);
+        QCOMPARE(v.value(1).toLongLong(), sentCode(code));
+        QCOMPARE(v.value(0).toLongLong(), 4);
+        QVERIFY(m_server->waitForClose());
+        QCOMPARE(m_server->received(), QByteArray()); // no reply
+        QVERIFY(QTest::qWaitFor([this] { return !w<QWidget>("frame_Btn")->isEnabled(); }, 5000));
+        QVERIFY(m_window->findChild<QGroupBox*>("groupBox_Server")->isEnabled());
+    }
+
+    void commandsIgnoredOnTrackPage()
+    {
+        m_window->setWorkPage(1);
+        numPage()->setValue(7);
+        m_server->send(wire::packet("*!ON:1"));
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
+        m_server->send(wire::packet("*?A"));
+        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        QCOMPARE(m_server->untilProbe(), QByteArray());
+        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 1.0);
+        QCOMPARE(numPage()->value(), 7);
+    }
+};
+
+QTEST_MAIN(tst_FormTmiTaru1Wire)
+#include "tst_formtmitaru1wire.moc"
