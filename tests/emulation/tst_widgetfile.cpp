@@ -387,9 +387,10 @@ void TestWidgetFile::loadWithoutPointsLeavesNothingStale()
 
 void TestWidgetFile::unopenableFileKeepsTheTrack()
 {
+    const QString noFile = child<QLineEdit>("lineEdit_FileName")->text();
     QVERIFY(!m_pPlayer->openFile(m_pWorkDir->filePath("missing.xml")));
     QVERIFY(child<QFrame>("frame_File")->isHidden());
-    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), m_pPlayer->tr("emul_047"));
+    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), noFile);
     load(taru2Track(evenTimes(4, 1)));
     const QString name = child<QLineEdit>("lineEdit_FileName")->text();
     child<QSlider>("horizontalSlider_Player")->setValue(3);
