@@ -1,9 +1,14 @@
-// The protocol client against a real server on 127.0.0.1: handshake, packets, answers, commands, ping.
+// The protocol client against a real server on 127.0.0.1, beside the real main window (offscreen):
+// handshake, packets, answers, commands, ping. A call tap records what the client tells the window.
 
+#include "main_widget_log.h"
 #include "qor_sockettaru.h"
+#include "qor_taru_emulator.h"
+#include "testsupport.h"
 #include "tst_sockettaru_server.h"
 #include "tst_sockettaru_wire.h"
 
+#include <QTextEdit>
 #include <QtTest>
 
 #include <cstring>
@@ -15,6 +20,21 @@ namespace
 
 const QString kImei = QStringLiteral("100000000000001");
 const QByteArray kTaru2Mask = wire::bytes({0xFB, 0xEE, 0x30, 0x08, 0x08}) + QByteArray(11, '\0');
+
+// The client's log texts with its translated phrases shown as their keys, so expectations stay readable
+// whatever language the main window installed.
+QString asKeys(QString text)
+{
+    QList<QPair<QString, QString>> texts;
+    for (const char* key :
+         {"emul_028", "emul_468", "emul_471", "emul_472", "emul_475", "emul_476", "emul_477", "emul_478"})
+        texts << qMakePair(QCoreApplication::translate("Qor_SocketTaru", key), QString::fromLatin1(key));
+    std::sort(texts.begin(), texts.end(),
+              [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    for (const auto& t : texts)
+        text.replace(t.first, t.second);
+    return text;
+}
 
 QByteArray floatBytes(float f)
 {
@@ -61,6 +81,10 @@ private:
     // so "no reply" is checked without waiting on a clock.
     QByteArray untilVersionReply(int replies = 1);
 
+    QString log() const;
+
+    std::unique_ptr<TestWorkDir> m_dir;
+    std::unique_ptr<QOR_TARU_Emulator> m_window;
     std::unique_ptr<TestServer> m_server;
     std::unique_ptr<Qor_SocketTaru> m_client;
     QStringList m_calls;
@@ -69,7 +93,9 @@ private:
 void tst_SocketTaru::init()
 {
     m_calls.clear();
-    Qor_SocketTaru::setCallTap([this](const QString& call) { m_calls << call; });
+    m_dir.reset(new TestWorkDir);
+    m_window.reset(new QOR_TARU_Emulator);
+    Qor_SocketTaru::setCallTap([this](const QString& call) { m_calls << asKeys(call); });
     m_server.reset(new TestServer);
 }
 
@@ -77,8 +103,17 @@ void tst_SocketTaru::cleanup()
 {
     m_client.reset();
     m_server.reset();
+    m_window.reset();
+    m_dir.reset();
     Qor_SocketTaru::setCallTap(nullptr);
     Qor_SocketTaru::setPingSecondMs(1000);
+}
+
+QString tst_SocketTaru::log() const
+{
+    return m_window->findChild<Main_Widget_Log*>()
+        ->findChild<QTextEdit*>(QStringLiteral("textEdit"))
+        ->toPlainText();
 }
 
 void tst_SocketTaru::startClient(const QByteArray& mask, quint8 version, int bits)
@@ -116,6 +151,9 @@ void tst_SocketTaru::helloOnConnect()
     QCOMPARE(m_calls.value(2),
              QString("logText emul_478:\r\nPre = @QOR; IDobj = 0; IDdc = 1; Size = 19; Csd = 77; "
                      "Csp = 83 \r\n*>S:100000000000001\r\n"));
+    // The same line in the log dock, in the window's language.
+    QVERIFY(log().contains(QCoreApplication::translate("Qor_SocketTaru", "emul_478") +
+                           ":\nPre = @QOR; IDobj = 0; IDdc = 1; Size = 19"));
 }
 
 void tst_SocketTaru::taruRequest_data()
@@ -147,9 +185,10 @@ void tst_SocketTaru::taruRequest()
     QCOMPARE(quint8(request[12]), quint8(length - 16));
     QVERIFY(m_calls.contains("logText Handshake GOOD \r\n"));
     QVERIFY(m_calls.last().endsWith(QString("*>TARU \r\nprotocol = 176  protocol_version = %1  "
-                                            "struct_version = %1  data_size = %2  bitfield = \r\n")
+                                            "struct_version = %1  data_size = %2  bitfield = %3\r\n")
                                         .arg(version)
-                                        .arg(bits & 0xFF)));
+                                        .arg(bits & 0xFF)
+                                        .arg(m_window->getStructString())));
     if (version == 0x14)
         QCOMPARE(request.mid(16 + 6, 9), wire::bytes({0xB0, 0x14, 0x14, 0x7A, 0xFB, 0xEE, 0x30, 0x08, 0x08}));
 
@@ -586,7 +625,7 @@ void tst_SocketTaru::headerText()
     const QByteArray packet = wire::packet("", QByteArray(), 1, 7);
     const auto* p = reinterpret_cast<const quint8*>(packet.constData());
     QCOMPARE(client.headerToString(p, 15), QString());
-    QCOMPARE(client.headerToString(p, 16),
+    QCOMPARE(asKeys(client.headerToString(p, 16)),
              QString("emul_478:\r\nPre = %1; IDobj = 7; IDdc = 1; Size = 0; Csd = 0; Csp = %2 \r\n")
                  .arg(QString(4, QChar(0)))
                  .arg(quint8(packet[15])));
@@ -612,5 +651,5 @@ void tst_SocketTaru::taruParamsClamped()
              wire::packet("*>TARU" + wire::bytes({0xB0, 0x1E, 0x1E, 0xFF}) + big.left(64)));
 }
 
-QTEST_GUILESS_MAIN(tst_SocketTaru)
+QTEST_MAIN(tst_SocketTaru)
 #include "tst_sockettaru.moc"
