@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
