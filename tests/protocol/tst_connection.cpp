@@ -48,6 +48,8 @@ private slots:
     void serverClosesConnection();
     void rcsdStopsOnce_data();
     void rcsdStopsOnce();
+    void connectionCommands_data();
+    void connectionCommands();
     void refusedConnectionReturnsToStopped();
     void protocolTextsAreTranslated();
 
@@ -225,6 +227,45 @@ void tst_Connection::rcsdStopsOnce()
     QTest::qWait(100);
     QVERIFY(isStopped());
     QCOMPARE(m_window->findChild<Qor_SocketTaru*>()->isConnected(), false);
+}
+
+void tst_Connection::connectionCommands_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addRow("%s", "*!CNCT_RCS 26")
+        << QByteArray("*!CNCT_RCS") << wire::packet("*!RCSD" + QByteArray(4, '\0') + "100000000000001");
+    QTest::addRow("%s", "*!CNCT_RFU 26")
+        << QByteArray("*!CNCT_RFU")
+        << wire::packet("UPRI100000000000001:K-4817:99.99.99:" + wire::bytes({0x7B, 0x00}));
+    QTest::addRow("%s", "*!CNCT_RCS 27") << QByteArray("*!CNCT_RCS!") << QByteArray();
+    QTest::addRow("%s", "*!CNCT_RFU 27") << QByteArray("*!CNCT_RFU!") << QByteArray();
+}
+
+// The TARU 1 editor reports its connection event with "*@C" first; then the client replies, or, after a
+// command of the wrong length, the editor stops the connection.
+void tst_Connection::connectionCommands()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, reply);
+    start();
+    QVERIFY(m_server->waitForBytes(35));
+    m_server->take(35);
+    m_server->send(wire::packet(command));
+    QVERIFY(m_server->waitForBytes(16 + 3));
+    QVERIFY(QTest::qWaitFor([&] { return m_server->received().size() >= 16 + reply.size() + 3; }, 5000));
+    const QByteArray sent = m_server->received();
+    QCOMPARE(sent.mid(16, 3), QByteArray("*@C"));
+    const int stateLength = 16 + (quint8(sent[12]) | quint8(sent[13]) << 8);
+    if (reply.isEmpty())
+    {
+        QVERIFY(QTest::qWaitFor([&] { return m_server->closed() && isStopped(); }, 5000));
+        QCOMPARE(m_server->received().size(), stateLength);
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return m_server->received().size() >= stateLength + reply.size(); }, 5000));
+    QCOMPARE(m_server->received().mid(stateLength), reply);
+    QVERIFY(!isStopped());
 }
 
 void tst_Connection::refusedConnectionReturnsToStopped()
