@@ -186,7 +186,12 @@ void Qor_SocketTaru::connectToServer(QString strIp, int nPort)
 
 void Qor_SocketTaru::disconnectFromServer()
 {
-    m_pTcpSocket->disconnectFromHost();
+    // An attempt still under way is dropped: closing it gently would first complete it and say hello.
+    const QAbstractSocket::SocketState state = m_pTcpSocket->state();
+    if (state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState)
+        m_pTcpSocket->abort();
+    else
+        m_pTcpSocket->disconnectFromHost();
 }
 
 bool Qor_SocketTaru::isConnected() const

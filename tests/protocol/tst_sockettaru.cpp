@@ -71,6 +71,7 @@ private slots:
     void noPingWithIntervalZero();
     void pingStopsOnDisconnect();
     void refusedConnection();
+    void stopWhileConnecting();
     void nothingSentWithoutConnection();
     void headerText();
     void taruParamsClamped();
@@ -604,6 +605,21 @@ void tst_SocketTaru::refusedConnection()
     QCOMPARE(m_calls.size(), 2);
     QVERIFY(m_calls[0].startsWith("logText ") && m_calls[0].contains("refused", Qt::CaseInsensitive));
     QVERIFY(!client.isConnected());
+}
+
+// A Stop before the connection is made ends the attempt: no connection, no hello.
+void tst_SocketTaru::stopWhileConnecting()
+{
+    m_client.reset(new Qor_SocketTaru);
+    m_client->setConnectParams(kImei, "@QOR", 1, 0);
+    m_client->connectToServer("127.0.0.1", m_server->port());
+    m_client->disconnectFromServer();
+    QTest::qWait(100);
+    QCOMPARE(m_calls, QStringList());
+    QVERIFY(m_server->received().isEmpty());
+    // And the next Start connects as usual.
+    m_client->connectToServer("127.0.0.1", m_server->port());
+    QVERIFY(m_server->waitForBytes(35));
 }
 
 void tst_SocketTaru::nothingSentWithoutConnection()
