@@ -19,7 +19,7 @@ public:
                 [this]
                 {
                     ++m_nConnections;
-            m_peer = m_server.nextPendingConnection();
+                    m_peer = m_server.nextPendingConnection();
                     connect(m_peer, &QTcpSocket::readyRead, this,
                             [this] { m_received += m_peer->readAll(); });
                     connect(m_peer, &QTcpSocket::disconnected, this, [this] { m_closed = true; });
