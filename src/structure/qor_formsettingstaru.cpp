@@ -209,7 +209,12 @@ void QOR_FormSettingsTARU::retranslate()
     setWindowTitle(tr("emul_049"));
     m_ui->label->setText(tr("emul_050"));
     m_ui->label_Size_Text1->setText(QStringLiteral("%1:").arg(tr("emul_051")));
-    slot_currentIndexChanged_TaruTypeStruct(m_ui->comboBox_TaruTypeStruct->currentIndex());
+    const int nIndex = m_ui->comboBox_TaruTypeStruct->currentIndex();
+    slot_currentIndexChanged_TaruTypeStruct(nIndex);
+    // A box without a current item (an unknown stored "Type") keeps the structure in force, and
+    // its limit is shown in the new language as well.
+    if (nIndex < 0 || nIndex > 2)
+        setMaxSizeStruct(pageMaxSize(m_nTypeStruct));
     m_ui->pushButton_SettingsTaru_Ok->setText(tr("const_004"));
     m_ui->pushButton_SettingsTaru_Cancel->setText(tr("const_005"));
     if (m_pFormSetTaru1)

@@ -288,6 +288,15 @@ void TestFormSettingsTaru::typeIsCaseSensitive()
     QCOMPARE(typeBox(d)->currentIndex(), -1);
     QCOMPARE(d.getTypeStruct(), 0); // the previous structure stays
     QCOMPARE(int(d.getVersionStruct()), 0x0A);
+
+    // A language change still shows the limit of the structure in force in the new language.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("Language/emul_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    d.retranslate();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(child<QLabel>(d, "label_Size_Text2")->text(), QStringLiteral("bytes (maximum 128)"));
+    QCOMPARE(typeBox(d)->currentIndex(), -1);
 }
 
 void TestFormSettingsTaru::masksRoundTrip()
