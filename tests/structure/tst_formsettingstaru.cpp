@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -271,6 +272,19 @@ void TestFormSettingsTaru::typeRoundTrip()
         CSerializeHandle h;
         root.getDocument(&h);
         CSerializeItem::closeDocument(h.pDoc, false);
+    }
+    {
+        // In the file: "Type" is an attribute of "TARU", whose children are the three masks.
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QDomDocument doc;
+        QVERIFY(doc.setContent(&f));
+        const QDomElement taru = doc.documentElement().firstChildElement(QStringLiteral("TARU"));
+        QCOMPARE(taru.attribute(QStringLiteral("Type")), text);
+        QStringList children;
+        for (QDomElement e = taru.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            children << e.tagName() + QLatin1Char('=') + QString::number(e.text().size());
+        QCOMPARE(children, QStringList({"TARU=72", "TARU2=122", "TARU3=255"}));
     }
     QOR_FormSettingsTARU d;
     load(d, file);
