@@ -1,8 +1,9 @@
-// Fuzz target: arbitrary bytes as a stored field-mask string, applied to the TARU 1 and TARU 2
+// Fuzz target: arbitrary bytes as a stored field-mask string, applied to the three field-selection
 // pages. A page's mask must always build back to a clean '0'/'1' string, and its incrementally
 // kept record size must match that of a second page that only ever sees clean strings.
 #include "qor_formsettaru1.h"
 #include "qor_formsettaru2.h"
+#include "qor_formsettaru3.h"
 
 #include <QApplication>
 #include <QString>
@@ -55,9 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     app();
     static QOR_FormSetTaru1 taru1, taru1Mirror;
     static QOR_FormSetTaru2 taru2, taru2Mirror;
+    static QOR_FormSetTaru3 taru3, taru3Mirror;
     const QString input =
         QString::fromLatin1(reinterpret_cast<const char*>(data), int(qMin<size_t>(size, 1024)));
     check(taru1, taru1Mirror, input, 72);
     check(taru2, taru2Mirror, input, 122);
+    check(taru3, taru3Mirror, input, 255);
     return 0;
 }

@@ -4,9 +4,6 @@
 #include "fieldmask.h"
 #include "fieldpagerows.h"
 
-#include <QKeyEvent>
-#include <QSignalBlocker>
-
 #include <array>
 #include <cstring>
 
@@ -266,10 +263,6 @@ const char* const kTabs[][2] = {
 };
 
 const int kBits = QOR_FormSetTaru2::kCountBits;
-const int kTiresBit = 93;     // four bits: the tyre-sensor count / 2, least significant first
-const int kTiresItems = 15;   // none, then 4, 6 .. 30 sensors
-const int kPassagerBit = 109; // eight bits: one per door
-const int kPassagerItems = 9; // none, then 1 .. 8 doors
 
 // The check box row of every field bit; null for the bits of the two lists.
 const std::array<const BoxRow*, kBits>& rowOfBit()
@@ -288,21 +281,6 @@ const std::array<const BoxRow*, kBits>& rowOfBit()
     return rows;
 }
 
-// Tyre item i selects 2 * (i + 1) sensors; its code is i + 1 (0 for none).
-int tiresCode(int nIndex)
-{
-    return nIndex >= 1 && nIndex < kTiresItems ? nIndex + 1 : 0;
-}
-
-void refill(QComboBox* box, const QStringList& items)
-{
-    // The choice survives a language switch, so the field mask does not change with the language.
-    const QSignalBlocker blocker(box);
-    const int nIndex = box->currentIndex();
-    box->clear();
-    box->insertItems(box->count(), items);
-    box->setCurrentIndex(nIndex);
-}
 } // namespace
 
 QOR_FormSetTaru2::QOR_FormSetTaru2(QWidget* parent)
@@ -329,19 +307,17 @@ void QOR_FormSetTaru2::connectSignals()
 QString QOR_FormSetTaru2::buildStructString()
 {
     const auto& rows = rowOfBit();
-    const int nTires = tiresCode(m_ui->comboBox_Tires->currentIndex());
-    int nDoors = m_ui->comboBox_Passager->currentIndex();
-    if (nDoors < 0 || nDoors >= kPassagerItems)
-        nDoors = 0;
+    const int nTires = m_ui->comboBox_Tires->currentIndex();
+    const int nDoors = m_ui->comboBox_Passager->currentIndex();
 
     m_strStructBits = QString(kBits, QLatin1Char('0'));
     for (int p = 0; p < kBits; ++p)
     {
         bool bSet;
-        if (p >= kTiresBit && p < kTiresBit + 4)
-            bSet = (nTires >> (p - kTiresBit)) & 1;
-        else if (p >= kPassagerBit && p < kPassagerBit + 8)
-            bSet = p - kPassagerBit < nDoors;
+        if (p >= kTiresFirstBit && p < kTiresFirstBit + kTiresBitCount)
+            bSet = tiresBitSet(nTires, p - kTiresFirstBit);
+        else if (p >= kPassagerFirstBit && p < kPassagerFirstBit + kPassagerBitCount)
+            bSet = passagerBitSet(nDoors, p - kPassagerFirstBit);
         else
             bSet = (m_ui.get()->*rows[p]->box)->isChecked();
         if (bSet)
@@ -375,26 +351,19 @@ void QOR_FormSetTaru2::setStructString(QString strBits)
     {
         if (p == 10)
             continue;
-        if (p == kTiresBit)
+        if (p == kTiresFirstBit)
         {
-            int v = 0;
-            for (int j = 0; j < 4; ++j)
-                v |= int(isBitSet(strBits, kTiresBit + j)) << j;
-            if (v == 0)
-                m_ui->comboBox_Tires->setCurrentIndex(0);
-            else if (v >= 2)
-                m_ui->comboBox_Tires->setCurrentIndex(v - 1);
-            // v == 1 (two sensors) is not offered: the list stays as it is.
-            p += 3;
+            // Two sensors are not offered: the list then stays as it is.
+            const int nTires = tiresItemOf(strBits);
+            if (nTires >= 0)
+                m_ui->comboBox_Tires->setCurrentIndex(nTires);
+            p += kTiresBitCount - 1;
             continue;
         }
-        if (p == kPassagerBit)
+        if (p == kPassagerFirstBit)
         {
-            int nDoors = 0;
-            for (int j = 0; j < 8; ++j)
-                nDoors += int(isBitSet(strBits, kPassagerBit + j));
-            m_ui->comboBox_Passager->setCurrentIndex(nDoors);
-            p += 7;
+            m_ui->comboBox_Passager->setCurrentIndex(passagerItemOf(strBits));
+            p += kPassagerBitCount - 1;
             continue;
         }
         (m_ui.get()->*rows[p]->box)->setChecked(isBitSet(strBits, p));
@@ -412,32 +381,14 @@ void QOR_FormSetTaru2::retranslate()
     }
     retranslateFieldRows(*m_ui, kBoxes, kGroups);
 
-    QStringList passager{tr("emul_180"), QStringLiteral("1 %1").arg(tr("emul_181"))};
-    for (int n = 2; n <= 8; ++n)
-        passager << QStringLiteral("%1 %2").arg(n).arg(
-            tr(n <= 4 ? QT_TR_NOOP("emul_182") : QT_TR_NOOP("emul_183")));
-    refill(m_ui->comboBox_Passager, passager);
-
-    QStringList tires{tr("emul_180")};
-    for (int n = 4; n <= 30; n += 2)
-    {
-        const bool bFew = n == 4 || n == 22 || n == 24; // Russian plural after these counts
-        tires << QStringLiteral("%1 %2").arg(n).arg(
-            tr(bFew ? QT_TR_NOOP("emul_184") : QT_TR_NOOP("emul_185")));
-    }
-    refill(m_ui->comboBox_Tires, tires);
+    refillList(m_ui->comboBox_Passager, passagerItems<QOR_FormSetTaru2>());
+    refillList(m_ui->comboBox_Tires, tiresItems<QOR_FormSetTaru2>());
 }
 
 void QOR_FormSetTaru2::keyPressEvent(QKeyEvent* event)
 {
-    // Shown inside the structure dialog, the page must not hide itself on Escape: the key
-    // goes on to the dialog, which closes as a whole.
-    if (!isWindow() && event->matches(QKeySequence::Cancel))
-    {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!leaveEscapeToHost(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void QOR_FormSetTaru2::changeSize(int nState, int nBytes)
@@ -448,18 +399,15 @@ void QOR_FormSetTaru2::changeSize(int nState, int nBytes)
 
 void QOR_FormSetTaru2::slot_currentIndexChanged_Tires(int nIndex)
 {
-    m_nSizeStruct -= m_nTiresBytes;
-    if (nIndex >= 0 && nIndex < kTiresItems)
-        m_nTiresBytes = nIndex == 0 ? 0 : 6 * nIndex + 6;
-    m_nSizeStruct += m_nTiresBytes;
+    const int nBytes = tiresBytes(nIndex, m_nTiresBytes);
+    m_nSizeStruct += nBytes - m_nTiresBytes;
+    m_nTiresBytes = nBytes;
     reportStructSize(m_nSizeStruct);
 }
 
 void QOR_FormSetTaru2::slot_currentIndexChanged_Passager(int nIndex)
 {
-    int nBytes = m_nPassagerBytes;
-    if (nIndex >= 0 && nIndex < kPassagerItems)
-        nBytes = 2 * nIndex;
+    const int nBytes = passagerBytes(nIndex, m_nPassagerBytes);
     m_nSizeStruct += nBytes - m_nPassagerBytes;
     m_nPassagerBytes = nBytes;
     reportStructSize(m_nSizeStruct);

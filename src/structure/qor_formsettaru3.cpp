@@ -1,30 +1,15 @@
 #include "qor_formsettaru3.h"
 
-#include "fieldmask.h"
-#include "qor_formsettingstaru.h"
+#include "fieldpagerows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QMetaMethod>
-#include <QSignalBlocker>
 
 #include <cstring>
 
 namespace
 {
-const int kTiresFirst = 93; // positions 93-96: tyre count, least significant bit first
-const int kTiresCount = 4;
-const int kPassagerFirst = 109; // positions 109-116: one per door
-const int kPassagerCount = 8;
-
-// Bytes of the tyre block and its mask pattern by item of comboBox_Tires.
-const int kTiresBytes[] = {0, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90};
-const char* const kTiresPattern[] = {"0000", "0100", "1100", "0010", "1010", "0110", "1110", "0001",
-                                     "1001", "0101", "1101", "0011", "1011", "0111", "1111"};
-const int kTiresItems = int(sizeof(kTiresBytes) / sizeof(kTiresBytes[0]));
-const int kPassagerItems = kPassagerCount + 1;
-
 QString defaultStructBits()
 {
     return QStringLiteral("1111101111101110001100000000100000001")
@@ -115,16 +100,6 @@ QByteArray slotSignature(const QString& strBoxName)
         QStringLiteral("slot_stateChanged_%1(int)").arg(strName).toLatin1().constData());
 }
 
-// Rebuilds a translated list in place; the choice stays, so the mask never changes with the language.
-void rebuildCombo(QComboBox* pCombo, const QStringList& items)
-{
-    const int nIndex = pCombo->currentIndex();
-    const QSignalBlocker blocker(pCombo);
-    pCombo->clear();
-    pCombo->insertItems(pCombo->count(), items);
-    pCombo->setCurrentIndex(nIndex);
-}
-
 template <typename T>
 void setNumbered(const QObject* pForm, const char* szNameFormat, int nCount, const QString& strText,
                  const QString& strTemplate = QStringLiteral("%1 %2"))
@@ -186,10 +161,10 @@ QString QOR_FormSetTaru3::buildStructString()
         bool bSet = false;
         if (m_aFieldBox[p] != nullptr)
             bSet = m_aFieldBox[p]->isChecked();
-        else if (p >= kTiresFirst && p < kTiresFirst + kTiresCount)
-            bSet = nTires >= 0 && nTires < kTiresItems && kTiresPattern[nTires][p - kTiresFirst] == '1';
-        else if (p >= kPassagerFirst && p < kPassagerFirst + kPassagerCount)
-            bSet = p - kPassagerFirst < nPassager && nPassager < kPassagerItems;
+        else if (p >= kTiresFirstBit && p < kTiresFirstBit + kTiresBitCount)
+            bSet = tiresBitSet(nTires, p - kTiresFirstBit);
+        else if (p >= kPassagerFirstBit && p < kPassagerFirstBit + kPassagerBitCount)
+            bSet = passagerBitSet(nPassager, p - kPassagerFirstBit);
         m_strStructBits.append(bSet ? QLatin1Char('1') : QLatin1Char('0'));
     }
     return m_strStructBits;
@@ -207,23 +182,16 @@ void QOR_FormSetTaru3::setStructString(QString strBits)
     ui.checkBox_Time->setChecked(true);
     for (int p = 3; p < kCountBits; ++p)
     {
-        if (p == kTiresFirst)
+        if (p == kTiresFirstBit)
         {
-            int nTires = 0;
-            for (int i = 0; i < kTiresCount; ++i)
-                nTires += isBitSet(strBits, kTiresFirst + i) ? 2 << i : 0;
             // Two sensors have no item: the list keeps its choice.
-            if (nTires == 0)
-                ui.comboBox_Tires->setCurrentIndex(0);
-            else if (nTires >= 4)
-                ui.comboBox_Tires->setCurrentIndex(nTires / 2 - 1);
+            const int nTires = tiresItemOf(strBits);
+            if (nTires >= 0)
+                ui.comboBox_Tires->setCurrentIndex(nTires);
         }
-        else if (p == kPassagerFirst)
+        else if (p == kPassagerFirstBit)
         {
-            int nDoors = 0;
-            for (int i = 0; i < kPassagerCount; ++i)
-                nDoors += isBitSet(strBits, kPassagerFirst + i) ? 1 : 0;
-            ui.comboBox_Passager->setCurrentIndex(nDoors);
+            ui.comboBox_Passager->setCurrentIndex(passagerItemOf(strBits));
         }
         else if (m_aFieldBox[p] != nullptr && p != 10) // position 10 shares the coordinate box with 9
         {
@@ -405,23 +373,10 @@ void QOR_FormSetTaru3::retranslate()
 
     // tab_More
     pTabs->setTabText(8, tr("emul_178"));
-    const QString strNone = tr("emul_180");
     ui.groupBox_Passager->setTitle(tr("emul_179"));
-    QStringList doors{strNone};
-    for (int n = 1; n <= kPassagerCount; ++n)
-        doors << QStringLiteral("%1 %2").arg(n).arg(n == 1   ? tr("emul_181")
-                                                    : n <= 4 ? tr("emul_182")
-                                                             : tr("emul_183"));
-    rebuildCombo(ui.comboBox_Passager, doors);
+    refillList(ui.comboBox_Passager, passagerItems<QOR_FormSetTaru3>());
     ui.groupBox_Tires->setTitle(tr("emul_186"));
-    QStringList tyres{strNone};
-    for (int i = 1; i < kTiresItems; ++i)
-    {
-        const int nSensors = 2 * (i + 1);
-        const bool bFew = nSensors == 4 || nSensors == 22 || nSensors == 24; // Russian plural of "sensor"
-        tyres << QStringLiteral("%1 %2").arg(nSensors).arg(bFew ? tr("emul_184") : tr("emul_185"));
-    }
-    rebuildCombo(ui.comboBox_Tires, tyres);
+    refillList(ui.comboBox_Tires, tiresItems<QOR_FormSetTaru3>());
     ui.groupBox_VAccelAxels->setTitle(tr("emul_187"));
     ui.checkBox_VAccelAxels->setText(tr("emul_188"));
     ui.groupBox_Camera->setTitle(tr("emul_189"));
@@ -454,43 +409,30 @@ void QOR_FormSetTaru3::retranslate()
 
 void QOR_FormSetTaru3::keyPressEvent(QKeyEvent* pEvent)
 {
-    // Embedded in the structure dialog, the page must not reject (hide) itself: Escape is the dialog's.
-    if (pEvent->matches(QKeySequence::Cancel))
-    {
-        pEvent->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!leaveEscapeToHost(this, pEvent))
+        QDialog::keyPressEvent(pEvent);
 }
 
 void QOR_FormSetTaru3::changeSize(int nState, int nBytes)
 {
     m_nSizeStruct += nState != 0 ? nBytes : -nBytes;
-    reportSize();
-}
-
-void QOR_FormSetTaru3::reportSize()
-{
-    if (g_pFormSettingsTaru != nullptr)
-        g_pFormSettingsTaru->setSizeStruct(m_nSizeStruct);
+    reportStructSize(m_nSizeStruct);
 }
 
 void QOR_FormSetTaru3::slot_currentIndexChanged_Tires(int nIndex)
 {
-    m_nSizeStruct -= m_nTiresBytes;
-    if (nIndex >= 0 && nIndex < kTiresItems)
-        m_nTiresBytes = kTiresBytes[nIndex];
-    m_nSizeStruct += m_nTiresBytes;
-    reportSize();
+    const int nBytes = tiresBytes(nIndex, m_nTiresBytes);
+    m_nSizeStruct += nBytes - m_nTiresBytes;
+    m_nTiresBytes = nBytes;
+    reportStructSize(m_nSizeStruct);
 }
 
 void QOR_FormSetTaru3::slot_currentIndexChanged_Passager(int nIndex)
 {
-    m_nSizeStruct -= m_nPassagerBytes;
-    if (nIndex >= 0 && nIndex < kPassagerItems)
-        m_nPassagerBytes = 2 * nIndex;
-    m_nSizeStruct += m_nPassagerBytes;
-    reportSize();
+    const int nBytes = passagerBytes(nIndex, m_nPassagerBytes);
+    m_nSizeStruct += nBytes - m_nPassagerBytes;
+    m_nPassagerBytes = nBytes;
+    reportStructSize(m_nSizeStruct);
 }
 
 // One slot per box; each adds or removes the bytes its fields take in the record.

@@ -282,7 +282,6 @@ private:
     QString buildStructString();
     void connectSignals();
     void changeSize(int nState, int nBytes);
-    void reportSize();
 
     QOR_Designer_FormSetTaru3Class ui;
     int m_nTiresBytes = 0;

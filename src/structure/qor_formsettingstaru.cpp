@@ -65,48 +65,35 @@ void QOR_FormSettingsTARU::initForm()
     setSizeStruct(pageSize(0));
 }
 
-int QOR_FormSettingsTARU::pageSize(int nType)
+template <typename F> auto QOR_FormSettingsTARU::onPage(int nType, F f)
 {
     switch (nType)
     {
     case 0:
-        return m_pFormSetTaru1 ? m_pFormSetTaru1->getSizeStruct() : -1;
+        return f(m_pFormSetTaru1);
     case 1:
-        return m_pFormSetTaru2 ? m_pFormSetTaru2->getSizeStruct() : -1;
+        return f(m_pFormSetTaru2);
     default:
-        return m_pFormSetTaru3 ? m_pFormSetTaru3->getSizeStruct() : -1;
+        return f(m_pFormSetTaru3);
     }
+}
+
+// -1 while the page is still being built.
+int QOR_FormSettingsTARU::pageSize(int nType)
+{
+    return onPage(nType, [](auto* pPage) { return pPage ? pPage->getSizeStruct() : -1; });
 }
 
 int QOR_FormSettingsTARU::pageMaxSize(int nType)
 {
-    switch (nType)
-    {
-    case 0:
-        return m_pFormSetTaru1->getMaxSizeStruct();
-    case 1:
-        return m_pFormSetTaru2->getMaxSizeStruct();
-    default:
-        return m_pFormSetTaru3->getMaxSizeStruct();
-    }
+    return onPage(nType, [](auto* pPage) { return pPage->getMaxSizeStruct(); });
 }
 
 void QOR_FormSettingsTARU::updateStructBytes()
 {
     std::memset(m_StructBytes, 0, sizeof(m_StructBytes));
     char* pOut = reinterpret_cast<char*>(m_StructBytes);
-    switch (m_nTypeStruct)
-    {
-    case 0:
-        m_pFormSetTaru1->getStructBytes(pOut, &m_nStructLen);
-        break;
-    case 1:
-        m_pFormSetTaru2->getStructBytes(pOut, &m_nStructLen);
-        break;
-    default:
-        m_pFormSetTaru3->getStructBytes(pOut, &m_nStructLen);
-        break;
-    }
+    onPage(m_nTypeStruct, [&](auto* pPage) { pPage->getStructBytes(pOut, &m_nStructLen); });
 }
 
 int QOR_FormSettingsTARU::getStructBytes(char* pOut, int* pLen)
@@ -119,41 +106,17 @@ int QOR_FormSettingsTARU::getStructBytes(char* pOut, int* pLen)
 
 quint8 QOR_FormSettingsTARU::getCountBits()
 {
-    switch (m_nTypeStruct)
-    {
-    case 0:
-        return m_pFormSetTaru1->getCountBits();
-    case 1:
-        return m_pFormSetTaru2->getCountBits();
-    default:
-        return m_pFormSetTaru3->getCountBits();
-    }
+    return onPage(m_nTypeStruct, [](auto* pPage) { return quint8(pPage->getCountBits()); });
 }
 
 quint8 QOR_FormSettingsTARU::getVersionStruct()
 {
-    switch (m_nTypeStruct)
-    {
-    case 0:
-        return m_pFormSetTaru1->getVersionStruct();
-    case 1:
-        return m_pFormSetTaru2->getVersionStruct();
-    default:
-        return m_pFormSetTaru3->getVersionStruct();
-    }
+    return onPage(m_nTypeStruct, [](auto* pPage) { return quint8(pPage->getVersionStruct()); });
 }
 
 QString QOR_FormSettingsTARU::getStructString()
 {
-    switch (m_nTypeStruct)
-    {
-    case 0:
-        return m_pFormSetTaru1->getStructString();
-    case 1:
-        return m_pFormSetTaru2->getStructString();
-    default:
-        return m_pFormSetTaru3->getStructString();
-    }
+    return onPage(m_nTypeStruct, [](auto* pPage) { return pPage->getStructString(); });
 }
 
 void QOR_FormSettingsTARU::setSizeStruct(int nSize)
@@ -168,7 +131,7 @@ void QOR_FormSettingsTARU::setSizeStruct(int nSize)
 void QOR_FormSettingsTARU::setMaxSizeStruct(int nSize)
 {
     m_ui->label_Size_Text2->setText(
-        QStringLiteral("%1 (%2 %3)").arg(tr("const_002"), tr("emul_052")).arg(nSize));
+        QStringLiteral("%1 (%2 %3)").arg(tr("const_002"), tr("emul_052"), QString::number(nSize)));
 }
 
 void QOR_FormSettingsTARU::setDisabledStruct(bool bDisabled)
@@ -246,7 +209,12 @@ void QOR_FormSettingsTARU::retranslate()
     setWindowTitle(tr("emul_049"));
     m_ui->label->setText(tr("emul_050"));
     m_ui->label_Size_Text1->setText(QStringLiteral("%1:").arg(tr("emul_051")));
-    slot_currentIndexChanged_TaruTypeStruct(m_ui->comboBox_TaruTypeStruct->currentIndex());
+    const int nIndex = m_ui->comboBox_TaruTypeStruct->currentIndex();
+    slot_currentIndexChanged_TaruTypeStruct(nIndex);
+    // A box without a current item (an unknown stored "Type") keeps the structure in force, and
+    // its limit is shown in the new language as well.
+    if (nIndex < 0 || nIndex > 2)
+        setMaxSizeStruct(pageMaxSize(m_nTypeStruct));
     m_ui->pushButton_SettingsTaru_Ok->setText(tr("const_004"));
     m_ui->pushButton_SettingsTaru_Cancel->setText(tr("const_005"));
     if (m_pFormSetTaru1)

@@ -49,6 +49,8 @@ public slots:
 private:
     void initForm();
     void updateStructBytes();
+    // Runs f on the page of structure nType (0, 1 or 2).
+    template <typename F> auto onPage(int nType, F f);
     int pageSize(int nType);
     int pageMaxSize(int nType);
 

@@ -24,6 +24,79 @@ QCheckBox* box(QWidget& page, const char* name)
         qFatal("no check box %s", name);
     return p;
 }
+// Every box but the three fixed ones, written from the field table: its field bit(s) and bytes.
+const struct
+{
+    const char* name;
+    int bit, bit2, bytes;
+} kFieldMap[] = {
+    {"checkBox_State", 3, -1, 1},
+    {"checkBox_Module_1", 4, -1, 1},
+    {"checkBox_Module_2", 5, -1, 1},
+    {"checkBox_GSM", 6, -1, 1},
+    {"checkBox_StateNGauge", 7, -1, 1},
+    {"checkBox_LastTime", 8, -1, 4},
+    {"checkBox_Coord", 9, 10, 8},
+    {"checkBox_Altitude", 11, -1, 4},
+    {"checkBox_Speed", 12, -1, 4},
+    {"checkBox_Course", 13, -1, 2},
+    {"checkBox_Run", 14, -1, 4},
+    {"checkBox_Way", 15, -1, 4},
+    {"checkBox_AllSeconds", 16, -1, 2},
+    {"checkBox_SecondsLast", 17, -1, 2},
+    {"checkBox_Power", 18, -1, 2},
+    {"checkBox_Reserv", 19, -1, 2},
+    {"checkBox_StateU_Ain1", 20, -1, 2},
+    {"checkBox_StateU_Ain2", 21, -1, 2},
+    {"checkBox_StateU_Ain3", 22, -1, 2},
+    {"checkBox_StateU_Ain4", 23, -1, 2},
+    {"checkBox_StateU_Ain5", 24, -1, 2},
+    {"checkBox_StateU_Ain6", 25, -1, 2},
+    {"checkBox_StateU_Ain7", 26, -1, 2},
+    {"checkBox_StateU_Ain8", 27, -1, 2},
+    {"checkBox_StateIn_1", 28, -1, 1},
+    {"checkBox_StateIn_2", 29, -1, 1},
+    {"checkBox_StateOut_1", 30, -1, 1},
+    {"checkBox_StateOut_2", 31, -1, 1},
+    {"checkBox_StateIn_Imp1", 32, -1, 4},
+    {"checkBox_StateIn_Imp2", 33, -1, 4},
+    {"checkBox_Frequency1", 34, -1, 2},
+    {"checkBox_Frequency2", 35, -1, 2},
+    {"checkBox_Motochas", 36, -1, 4},
+    {"checkBox_LevelRS485_1", 37, -1, 2},
+    {"checkBox_LevelRS485_2", 38, -1, 2},
+    {"checkBox_LevelRS485_3", 39, -1, 2},
+    {"checkBox_LevelRS485_4", 40, -1, 2},
+    {"checkBox_LevelRS485_5", 41, -1, 2},
+    {"checkBox_LevelRS485_6", 42, -1, 2},
+    {"checkBox_LevelRS232", 43, -1, 2},
+    {"checkBox_Temp1", 44, -1, 1},
+    {"checkBox_Temp2", 45, -1, 1},
+    {"checkBox_Temp3", 46, -1, 1},
+    {"checkBox_Temp4", 47, -1, 1},
+    {"checkBox_Temp5", 48, -1, 1},
+    {"checkBox_Temp6", 49, -1, 1},
+    {"checkBox_Temp7", 50, -1, 1},
+    {"checkBox_Temp8", 51, -1, 1},
+    {"checkBox_CAN_FuelLevel", 52, -1, 2},
+    {"checkBox_CAN_FuelConsumption", 53, -1, 4},
+    {"checkBox_CAN_EngineTurns", 54, -1, 2},
+    {"checkBox_CAN_Temp", 55, -1, 1},
+    {"checkBox_CAN_FullRun", 56, -1, 4},
+    {"checkBox_CAN_AxleLoad_1", 57, -1, 2},
+    {"checkBox_CAN_AxleLoad_2", 58, -1, 2},
+    {"checkBox_CAN_AxleLoad_3", 59, -1, 2},
+    {"checkBox_CAN_AxleLoad_4", 60, -1, 2},
+    {"checkBox_CAN_AxleLoad_5", 61, -1, 2},
+    {"checkBox_CAN_PedalAccel", 62, -1, 1},
+    {"checkBox_CAN_PedalStop", 63, -1, 1},
+    {"checkBox_CAN_EngineLoad", 64, -1, 1},
+    {"checkBox_CAN_LevelFiltr", 65, -1, 2},
+    {"checkBox_CAN_EngineTime", 66, -1, 4},
+    {"checkBox_CAN_TimeTO", 67, -1, 2},
+    {"checkBox_CAN_Speed", 68, -1, 1},
+};
+
 } // namespace
 
 class TestFormSetTaru1 : public QObject
@@ -115,17 +188,18 @@ void TestFormSetTaru1::coordCoversTwoBits()
 void TestFormSetTaru1::stepSizes_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<int>("bit2");
     QTest::addColumn<int>("bytes");
-    QTest::addRow("coordinates") << "checkBox_Coord" << 8;
-    QTest::addRow("engine hours") << "checkBox_Motochas" << 4;
-    QTest::addRow("CAN speed") << "checkBox_CAN_Speed" << 1;
-    QTest::addRow("diesel filter") << "checkBox_CAN_LevelFiltr" << 2;
-    QTest::addRow("RS-485 level") << "checkBox_LevelRS485_3" << 2;
+    for (const auto& row : kFieldMap)
+        QTest::addRow("%s", row.name) << QString::fromLatin1(row.name) << row.bit << row.bit2 << row.bytes;
 }
 
 void TestFormSetTaru1::stepSizes()
 {
     QFETCH(QString, name);
+    QFETCH(int, bit);
+    QFETCH(int, bit2);
     QFETCH(int, bytes);
     QOR_FormSetTaru1 page;
     page.setStructString(QString());
@@ -133,6 +207,18 @@ void TestFormSetTaru1::stepSizes()
     QVERIFY(b);
     b->setChecked(true);
     QCOMPARE(page.getSizeStruct(), 10 + bytes);
+    // Exactly the box's own bit(s) are set besides the three fixed ones, in both forms.
+    QString expected = QStringLiteral("111") + QString(69, QLatin1Char('0'));
+    expected[bit] = QLatin1Char('1');
+    if (bit2 >= 0)
+        expected[bit2] = QLatin1Char('1');
+    QCOMPARE(page.getStructString(), expected);
+    QByteArray mask(9, '\0');
+    mask[0] = char(0xE0);
+    for (int p : {bit, bit2})
+        if (p >= 0)
+            mask[p / 8] = char(mask.at(p / 8) | (0x80 >> (p % 8)));
+    QCOMPARE(maskBytes(page), mask);
     b->setChecked(false);
     QCOMPARE(page.getSizeStruct(), 10);
 }

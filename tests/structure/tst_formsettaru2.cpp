@@ -63,6 +63,114 @@ void selectAll(QOR_FormSetTaru2& page)
     tires(page)->setCurrentIndex(14);
     doors(page)->setCurrentIndex(8);
 }
+// Every box but the three fixed ones, written from the layout table: its field bit(s) and bytes.
+const struct
+{
+    const char* name;
+    int bit, bit2, bytes;
+} kFieldMap[] = {
+    {"checkBox_State", 3, -1, 1},
+    {"checkBox_Module", 4, -1, 1},
+    {"checkBox_Module_2", 5, -1, 1},
+    {"checkBox_GSM", 6, -1, 1},
+    {"checkBox_StateNGauge", 7, -1, 1},
+    {"checkBox_LastTime", 8, -1, 4},
+    {"checkBox_Coord", 9, 10, 8},
+    {"checkBox_Altitude", 11, -1, 4},
+    {"checkBox_Speed", 12, -1, 4},
+    {"checkBox_Course", 13, -1, 2},
+    {"checkBox_Run", 14, -1, 4},
+    {"checkBox_Way", 15, -1, 4},
+    {"checkBox_AllSeconds", 16, -1, 2},
+    {"checkBox_SecondsLast", 17, -1, 2},
+    {"checkBox_Power", 18, -1, 2},
+    {"checkBox_Reserv", 19, -1, 2},
+    {"checkBox_StateU_Ain_1", 20, -1, 2},
+    {"checkBox_StateU_Ain_2", 21, -1, 2},
+    {"checkBox_StateU_Ain_3", 22, -1, 2},
+    {"checkBox_StateU_Ain_4", 23, -1, 2},
+    {"checkBox_StateU_Ain_5", 24, -1, 2},
+    {"checkBox_StateU_Ain_6", 25, -1, 2},
+    {"checkBox_StateU_Ain_7", 26, -1, 2},
+    {"checkBox_StateU_Ain_8", 27, -1, 2},
+    {"checkBox_StateIn", 28, -1, 1},
+    {"checkBox_StateIn_2", 29, -1, 1},
+    {"checkBox_StateOut", 30, -1, 1},
+    {"checkBox_StateOut_2", 31, -1, 1},
+    {"checkBox_StateIn_Imp1", 32, -1, 4},
+    {"checkBox_StateIn_Imp2", 33, -1, 4},
+    {"checkBox_Frequency1", 34, -1, 2},
+    {"checkBox_Frequency2", 35, -1, 2},
+    {"checkBox_Motochas", 36, -1, 4},
+    {"checkBox_LevelRS485_1", 37, 77, 3},
+    {"checkBox_LevelRS485_2", 38, 78, 3},
+    {"checkBox_LevelRS485_3", 39, 79, 3},
+    {"checkBox_LevelRS485_4", 40, 80, 3},
+    {"checkBox_LevelRS485_5", 41, 81, 3},
+    {"checkBox_LevelRS485_6", 42, 82, 3},
+    {"checkBox_LevelRS232", 43, -1, 2},
+    {"checkBox_Temp_1", 44, -1, 1},
+    {"checkBox_Temp_2", 45, -1, 1},
+    {"checkBox_Temp_3", 46, -1, 1},
+    {"checkBox_Temp_4", 47, -1, 1},
+    {"checkBox_Temp_5", 48, -1, 1},
+    {"checkBox_Temp_6", 49, -1, 1},
+    {"checkBox_Temp_7", 50, -1, 1},
+    {"checkBox_Temp_8", 51, -1, 1},
+    {"checkBox_CAN_FuelLevel", 52, -1, 2},
+    {"checkBox_CAN_FuelConsumption", 53, -1, 4},
+    {"checkBox_CAN_EngineTurns", 54, -1, 2},
+    {"checkBox_CAN_Temp", 55, -1, 1},
+    {"checkBox_CAN_FullRun", 56, -1, 4},
+    {"checkBox_CAN_AxleLoad_1", 57, -1, 2},
+    {"checkBox_CAN_AxleLoad_2", 58, -1, 2},
+    {"checkBox_CAN_AxleLoad_3", 59, -1, 2},
+    {"checkBox_CAN_AxleLoad_4", 60, -1, 2},
+    {"checkBox_CAN_AxleLoad_5", 61, -1, 2},
+    {"checkBox_CAN_PedalAccel", 62, -1, 1},
+    {"checkBox_CAN_PedalStop", 63, -1, 1},
+    {"checkBox_CAN_EngineLoad", 64, -1, 1},
+    {"checkBox_CAN_DisLevel", 65, -1, 2},
+    {"checkBox_CAN_EngineTime", 66, -1, 4},
+    {"checkBox_CAN_TimeTO", 67, -1, 2},
+    {"checkBox_CAN_Speed", 68, -1, 1},
+    {"checkBox_MNaviInfo", 69, -1, 8},
+    {"checkBox_MNaviError", 70, -1, 2},
+    {"checkBox_MNaviState", 71, -1, 1},
+    {"checkBox_MNaviCoord", 72, -1, 16},
+    {"checkBox_MNaviAlt", 73, -1, 4},
+    {"checkBox_MNaviCourse", 74, -1, 2},
+    {"checkBox_MNaviSpeed", 75, -1, 4},
+    {"checkBox_LBS", 76, -1, 37},
+    {"checkBox_LevelRS485_7", 83, -1, 3},
+    {"checkBox_LevelRS485_8", 84, -1, 3},
+    {"checkBox_LevelRS485_9", 85, -1, 3},
+    {"checkBox_LevelRS485_10", 86, -1, 3},
+    {"checkBox_LevelRS485_11", 87, -1, 3},
+    {"checkBox_LevelRS485_12", 88, -1, 3},
+    {"checkBox_LevelRS485_13", 89, -1, 3},
+    {"checkBox_LevelRS485_14", 90, -1, 3},
+    {"checkBox_LevelRS485_15", 91, -1, 3},
+    {"checkBox_LevelRS485_16", 92, -1, 3},
+    {"checkBox_TahoState", 97, -1, 1},
+    {"checkBox_TahoMode", 98, -1, 1},
+    {"checkBox_TahoFlags", 99, -1, 2},
+    {"checkBox_TahoSpeed", 100, -1, 1},
+    {"checkBox_TahoOdometer", 101, -1, 4},
+    {"checkBox_TahoTime", 102, -1, 4},
+    {"checkBox_DispCur", 103, -1, 1},
+    {"checkBox_DispLastIndex", 104, -1, 4},
+    {"checkBox_AccelDelta", 105, -1, 2},
+    {"checkBox_AccelLinear", 106, -1, 6},
+    {"checkBox_AccelModule", 107, -1, 2},
+    {"checkBox_AccelAngular", 108, -1, 6},
+    {"checkBox_AinfState", 117, -1, 1},
+    {"checkBox_AinfGeozoneID", 118, -1, 2},
+    {"checkBox_AinfStopID", 119, -1, 2},
+    {"checkBox_AinfRouteID", 120, -1, 2},
+    {"checkBox_CameraState", 121, -1, 1},
+};
+
 } // namespace
 
 class TestFormSetTaru2 : public QObject
@@ -245,29 +353,39 @@ void TestFormSetTaru2::coordReadFromBitNine()
 void TestFormSetTaru2::boxSteps_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<int>("bit2");
     QTest::addColumn<int>("bytes");
-    QTest::addColumn<int>("position");
-    QTest::addRow("LBS") << "checkBox_LBS" << 37 << 76;
-    QTest::addRow("coordinates") << "checkBox_Coord" << 8 << 9;
-    QTest::addRow("RS-485 3") << "checkBox_LevelRS485_3" << 3 << 39;
-    QTest::addRow("RS-485 16") << "checkBox_LevelRS485_16" << 3 << 92;
-    QTest::addRow("precise coordinates") << "checkBox_MNaviCoord" << 16 << 72;
-    QTest::addRow("pulse counter 2") << "checkBox_StateIn_Imp2" << 4 << 33;
-    QTest::addRow("analog input 8") << "checkBox_StateU_Ain_8" << 2 << 27;
-    QTest::addRow("camera") << "checkBox_CameraState" << 1 << 121;
-    QTest::addRow("diesel filter") << "checkBox_CAN_DisLevel" << 2 << 65;
+    for (const auto& row : kFieldMap)
+        QTest::addRow("%s", row.name) << QString::fromLatin1(row.name) << row.bit << row.bit2 << row.bytes;
 }
 
 void TestFormSetTaru2::boxSteps()
 {
     QFETCH(QString, name);
+    QFETCH(int, bit);
+    QFETCH(int, bit2);
     QFETCH(int, bytes);
-    QFETCH(int, position);
     QOR_FormSetTaru2 page;
     page.setStructString(QString());
     box(page, name)->setChecked(true);
     QCOMPARE(page.getSizeStruct(), 10 + bytes);
-    QCOMPARE(page.getStructString()[position], QLatin1Char('1'));
+    // Exactly the box's own bit(s) are set besides the three fixed ones, in both forms.
+    QString expected = bitsAt({0, 1, 2, bit});
+    if (bit2 >= 0)
+        expected[bit2] = QLatin1Char('1');
+    QCOMPARE(page.getStructString(), expected);
+    QByteArray mask(16, '\0');
+    mask[0] = char(0xE0);
+    for (int p : {bit, bit2})
+        if (p >= 0)
+            mask[p / 8] = char(mask.at(p / 8) | (0x80 >> (p % 8)));
+    QCOMPARE(maskBytes(page), mask);
+    // Loaded back from its own string, the box is checked again and nothing else.
+    QOR_FormSetTaru2 reloaded;
+    reloaded.setStructString(expected);
+    QCOMPARE(reloaded.getStructString(), expected);
+    QCOMPARE(reloaded.getSizeStruct(), 10 + bytes);
     box(page, name)->setChecked(false);
     QCOMPARE(page.getSizeStruct(), 10);
 }

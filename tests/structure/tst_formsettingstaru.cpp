@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -272,6 +273,19 @@ void TestFormSettingsTaru::typeRoundTrip()
         root.getDocument(&h);
         CSerializeItem::closeDocument(h.pDoc, false);
     }
+    {
+        // In the file: "Type" is an attribute of "TARU", whose children are the three masks.
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QDomDocument doc;
+        QVERIFY(doc.setContent(&f));
+        const QDomElement taru = doc.documentElement().firstChildElement(QStringLiteral("TARU"));
+        QCOMPARE(taru.attribute(QStringLiteral("Type")), text);
+        QStringList children;
+        for (QDomElement e = taru.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            children << e.tagName() + QLatin1Char('=') + QString::number(e.text().size());
+        QCOMPARE(children, QStringList({"TARU=72", "TARU2=122", "TARU3=255"}));
+    }
     QOR_FormSettingsTARU d;
     load(d, file);
     QCOMPARE(d.getTypeStruct(), type);
@@ -288,6 +302,15 @@ void TestFormSettingsTaru::typeIsCaseSensitive()
     QCOMPARE(typeBox(d)->currentIndex(), -1);
     QCOMPARE(d.getTypeStruct(), 0); // the previous structure stays
     QCOMPARE(int(d.getVersionStruct()), 0x0A);
+
+    // A language change still shows the limit of the structure in force in the new language.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("Language/emul_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    d.retranslate();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(child<QLabel>(d, "label_Size_Text2")->text(), QStringLiteral("bytes (maximum 128)"));
+    QCOMPARE(typeBox(d)->currentIndex(), -1);
 }
 
 void TestFormSettingsTaru::masksRoundTrip()

@@ -3,7 +3,9 @@
 #include "qor_formsettaru1.h"
 #include "qor_formsettaru2.h"
 #include "qor_formsettingstaru.h"
+#include "qor_formtmitaru1.h"
 #include "qor_taru_emulator.h"
+#include "taru_widget_emul.h"
 
 #include "cserializeitem.h"
 #include "testsupport.h"
@@ -12,9 +14,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QtTest>
 
@@ -61,6 +65,7 @@ private slots:
     void init() { QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear(); }
     void createdByTheMainWindow();
     void settingsActionShowsDialog();
+    void okAppliesCancelDoesNot();
     void runningLocksSelection();
     void languageSwitchRetranslatesDialog();
     void settingsFileLoadAndSave();
@@ -99,6 +104,43 @@ void TestStructureMainWindow::settingsActionShowsDialog()
                       Qt::LeftButton);
     QVERIFY(!g_pFormSettingsTaru->isVisible());
     QCOMPARE(w.getStructString().size(), 122);
+}
+
+void TestStructureMainWindow::okAppliesCancelDoesNot()
+{
+    TestWorkDir work;
+    QOR_TARU_Emulator w;
+    auto* emul = w.findChild<Taru_Widget_Emul*>();
+    QVERIFY(emul);
+    auto* editorPages = child<QStackedWidget>(*emul, "stackedWidget");
+    auto* altitude = child<QDoubleSpinBox>(*w.findChild<QOR_FormTmiTaru1*>(), "doubleSpinBox_Alt");
+    auto* page1 = g_pFormSettingsTaru->findChild<QOR_FormSetTaru1*>();
+    auto* typeBox = child<QComboBox>(*g_pFormSettingsTaru, "comboBox_TaruTypeStruct");
+    const auto press = [](const char* button)
+    { QTest::mousePress(child<QAbstractButton>(*g_pFormSettingsTaru, button), Qt::LeftButton); };
+    QCOMPARE(editorPages->currentWidget()->objectName(), QStringLiteral("page_Taru1"));
+    QVERIFY(!altitude->isEnabled());
+
+    // Cancel hides the dialog; the manual page keeps what it was given.
+    g_pFormSettingsTaru->show();
+    child<QCheckBox>(*page1, "checkBox_Altitude")->setChecked(true);
+    press("pushButton_SettingsTaru_Cancel");
+    QVERIFY(!g_pFormSettingsTaru->isVisible());
+    QVERIFY(!altitude->isEnabled());
+
+    // OK hands the structure and its mask on: the TARU 1 editor now offers the altitude.
+    g_pFormSettingsTaru->show();
+    press("pushButton_SettingsTaru_Ok");
+    QVERIFY(!g_pFormSettingsTaru->isVisible());
+    QVERIFY(altitude->isEnabled());
+
+    g_pFormSettingsTaru->show();
+    typeBox->setCurrentIndex(2);
+    press("pushButton_SettingsTaru_Cancel");
+    QCOMPARE(editorPages->currentWidget()->objectName(), QStringLiteral("page_Taru1"));
+    g_pFormSettingsTaru->show();
+    press("pushButton_SettingsTaru_Ok");
+    QCOMPARE(editorPages->currentWidget()->objectName(), QStringLiteral("page_Taru3"));
 }
 
 void TestStructureMainWindow::runningLocksSelection()
