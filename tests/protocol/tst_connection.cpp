@@ -2,10 +2,14 @@
 
 #include "main_widget_log.h"
 #include "main_widget_start.h"
+#include "qor_formsettaru1.h"
 #include "qor_formsettingstaru.h"
 #include "qor_sockettaru.h"
 #include "qor_taru_emulator.h"
+#include "taru_widget_emul.h"
+#include "taru_widget_file.h"
 #include "testsupport.h"
+#include "tmirecord_taru1.h"
 #include "tst_sockettaru_server.h"
 #include "tst_sockettaru_wire.h"
 
@@ -45,6 +49,8 @@ private slots:
 
     void startHandshakeStop();
     void structureChangedWhileStopped();
+    void startAppliesTheDialogsChoice();
+    void pingTakenAtStart();
     void serverClosesConnection();
     void rcsdStopsOnce_data();
     void rcsdStopsOnce();
@@ -57,6 +63,7 @@ private:
     void setUpDock(int port);
     void start();
     bool isStopped() const;
+    bool pagesEnabled() const;
     QString log() const;
 
     std::unique_ptr<TestWorkDir> m_dir;
@@ -75,6 +82,7 @@ void tst_Connection::init()
 
 void tst_Connection::cleanup()
 {
+    Qor_SocketTaru::setPingSecondMs(1000);
     m_window.reset();
     m_server.reset();
     m_dir.reset();
@@ -112,6 +120,15 @@ bool tst_Connection::isStopped() const
             actionStopped = true;
     return button->text() == trIn("Main_Widget_Start", "emul_020") && server->isEnabled() &&
            ok->isEnabled() && actionStopped;
+}
+
+// The manual page's send buttons and the player's buttons follow the connection (the player's own
+// group stays disabled until a track is loaded, so the frames' own switches are looked at).
+bool tst_Connection::pagesEnabled() const
+{
+    const QWidget* emul = m_window->findChild<Taru_Widget_Emul*>()->findChild<QWidget*>("frame_Btn");
+    const QWidget* file = m_window->findChild<Taru_Widget_File*>()->findChild<QWidget*>("frame_PlayerBtn");
+    return !emul->testAttribute(Qt::WA_ForceDisabled) && !file->testAttribute(Qt::WA_ForceDisabled);
 }
 
 QString tst_Connection::log() const
@@ -189,11 +206,69 @@ void tst_Connection::structureChangedWhileStopped()
 
 void tst_Connection::serverClosesConnection()
 {
+    QVERIFY(!pagesEnabled());
     start();
     QVERIFY(m_server->waitForBytes(35));
+    QVERIFY(pagesEnabled());
     m_server->closePeer();
     QVERIFY(QTest::qWaitFor([&] { return isStopped(); }, 5000));
     QCOMPARE(log().count(trIn("QOR_TARU_Emulator", "emul_466")), 1);
+    QVERIFY(!pagesEnabled());
+}
+
+// A field changed in the dialog and left with Cancel: the editor composes under the mask "*>TARU" announces.
+void tst_Connection::startAppliesTheDialogsChoice()
+{
+    auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
+    char before[64] = {};
+    int beforeLen = 0;
+    QCOMPARE(dialog->getStructBytes(before, &beforeLen), 0);
+    QCOMPARE(beforeLen, 9);
+    auto* coord = m_window->findChild<QOR_FormSetTaru1*>()->findChild<QCheckBox*>("checkBox_Coord");
+    coord->setChecked(!coord->isChecked());
+    QTest::mousePress(dialog->findChild<QPushButton*>("pushButton_SettingsTaru_Cancel"), Qt::LeftButton);
+
+    start();
+    QVERIFY(m_server->waitForBytes(35));
+    m_server->take(35);
+    m_server->send(wire::packet("*<S"));
+    QVERIFY(m_server->waitForBytes(35));
+    const QByteArray mask = m_server->take(35).mid(26, 9);
+    QVERIFY(mask != QByteArray(before, 9));
+
+    m_server->send(wire::packet("*!1Y"));
+    QVERIFY(m_server->waitForBytes(16 + 3));
+    const int size = quint8(m_server->received()[12]) | quint8(m_server->received()[13]) << 8;
+    QVERIFY(m_server->waitForBytes(16 + size));
+    const QByteArray state = m_server->take(16 + size);
+    QCOMPARE(state.mid(16, 3), QByteArray("*@C"));
+
+    auto bodyLength = [](const char* bits)
+    {
+        TmiRecord_Taru1 record;
+        record.setStructBytes(bits, 9);
+        unsigned char body[146];
+        int len = 0;
+        record.getTmiData(body, &len);
+        return len;
+    };
+    QCOMPARE(size - 3, bodyLength(mask.constData()));
+    QVERIFY(size - 3 != bodyLength(before));
+}
+
+// The dock's ping switch and interval go to the client at Start.
+void tst_Connection::pingTakenAtStart()
+{
+    Qor_SocketTaru::setPingSecondMs(20);
+    auto* dock = m_window->findChild<Main_Widget_Start*>();
+    dock->findChild<QCheckBox*>(QStringLiteral("checkBox_Ping"))->setChecked(true);
+    dock->findChild<QSpinBox*>(QStringLiteral("spinBox_Ping"))->setValue(2);
+    start();
+    QVERIFY(m_server->waitForBytes(35));
+    QCOMPARE(m_server->take(35), kHello);
+    QVERIFY(m_server->waitForBytes(1));
+    QCOMPARE(m_server->take(1), wire::bytes({0x7F}));
+    QVERIFY(QTest::qWaitFor([&] { return log().contains(QStringLiteral("Ping")); }, 5000));
 }
 
 void tst_Connection::rcsdStopsOnce_data()

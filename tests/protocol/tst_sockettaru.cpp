@@ -8,6 +8,7 @@
 #include "tst_sockettaru_server.h"
 #include "tst_sockettaru_wire.h"
 
+#include <QElapsedTimer>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void rcsdStops();
     void twoConnectionsInARow();
     void pingAfterSilence();
+    void noPingWhileTrafficFlows_data();
     void noPingWhileTrafficFlows();
     void noPingWithIntervalZero();
     void pingStopsOnDisconnect();
@@ -551,20 +553,36 @@ void tst_SocketTaru::pingAfterSilence()
     QCOMPARE(m_server->take(1), wire::bytes({0x7F}));
 }
 
+void tst_SocketTaru::noPingWhileTrafficFlows_data()
+{
+    QTest::addColumn<bool>("sending");
+    QTest::addRow("%s", "packets received") << false;
+    QTest::addRow("%s", "packets sent") << true;
+}
+
+// Traffic for more than three intervals, never silent for one: no ping until the line falls silent.
 void tst_SocketTaru::noPingWhileTrafficFlows()
 {
+    QFETCH(bool, sending);
     Qor_SocketTaru::setPingSecondMs(100);
     startClient();
-    m_client->setPing(true, 5); // 500 ms of silence
+    m_client->setPing(true, 3); // 300 ms of silence
     m_server->take(35);
     const QByteArray c = wire::answer("~C");
-    for (int i = 0; i < 15; ++i)
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000)
     {
-        m_server->send(c);
-        QTest::qWait(20);
+        if (sending)
+            m_client->sendPackCurTMI("abc", 3);
+        else
+            m_server->send(c);
+        QTest::qWait(25);
     }
-    QVERIFY(!m_server->received().contains('\x7F'));
+    QVERIFY(m_calls.contains(sending ? "logText ~C" : "confirmCurTMI"));
     QVERIFY(!m_calls.contains("logText Ping"));
+    // Once the line falls silent, the ping follows.
+    QVERIFY(QTest::qWaitFor([&] { return m_calls.contains("logText Ping"); }, 5000));
 }
 
 void tst_SocketTaru::noPingWithIntervalZero()
