@@ -35,6 +35,8 @@ struct Field
     Conv conv;
 };
 
+const Field kNoField{0, 0, TmiFieldType::U8, Conv::Int};
+
 using FieldMap = QHash<QString, Field>;
 
 struct NamedOffset
@@ -188,7 +190,7 @@ const FieldMap& fieldMap(TmiLineParser::Table table)
             map.insert(QString::fromLatin1(key.name), field);
         }
         for (const char* key : kExtKeysWithoutField)
-            map.insert(QString::fromLatin1(key), Field{0, 0, TmiFieldType::U8, Conv::Int});
+            map.insert(QString::fromLatin1(key), kNoField);
         return map;
     }();
     switch (table)
@@ -219,9 +221,7 @@ const QVector<OldElement>& oldElements()
         for (const OldRow& row : kRowsOld)
             for (int n = row.first; n <= row.last; ++n)
             {
-                Field field{0, 0, TmiFieldType::U8, Conv::Int};
-                if (row.key)
-                    field = keys.value(rowName(row.key, row.first, n), field);
+                Field field = row.key ? keys.value(rowName(row.key, row.first, n), kNoField) : kNoField;
                 if (row.value == OldValue::DateText)
                     field.conv = Conv::DateTime;
                 list.append(OldElement{rowName(row.element, row.first, n), row.value, field});
