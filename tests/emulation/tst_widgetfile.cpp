@@ -208,6 +208,11 @@ void TestWidgetFile::onePointTrackButtons()
     QVERIFY(ownEnabled(child<QPushButton>("pushButton_PlayerNext")));
     QVERIFY(ownEnabled(child<QPushButton>("pushButton_PlayerLast")));
     QVERIFY(ownEnabled(child<QGroupBox>("groupBox_Player")));
+    // Play sends the point and stops.
+    prepareToPlay();
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(sends(), 1);
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
 }
 
 void TestWidgetFile::fileInformation()
