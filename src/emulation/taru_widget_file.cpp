@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -83,18 +84,16 @@ void Taru_Widget_File::initForm()
     connect(ui.radioButton_SpeedFix, &QRadioButton::toggled, this, &Taru_Widget_File::slot_toggled_Speed);
     connect(ui.checkBox_ChangeCode, &QCheckBox::stateChanged, this,
             &Taru_Widget_File::slot_stateChanged_ChBoxChangeCode);
-    connect(ui.pushButton_PlayerFirst, &QPushButton::pressed, this,
-            &Taru_Widget_File::slot_pressed_BtnPlayer_First);
-    connect(ui.pushButton_PlayerPrev, &QPushButton::pressed, this,
-            &Taru_Widget_File::slot_pressed_BtnPlayer_Prev);
-    connect(ui.pushButton_PlayerPlay, &QPushButton::pressed, this,
-            &Taru_Widget_File::slot_pressed_BtnPlayer_Play);
-    connect(ui.pushButton_PlayerStop, &QPushButton::pressed, this,
-            &Taru_Widget_File::slot_pressed_BtnPlayer_Stop);
-    connect(ui.pushButton_PlayerNext, &QPushButton::pressed, this,
-            &Taru_Widget_File::slot_pressed_BtnPlayer_Next);
-    connect(ui.pushButton_PlayerLast, &QPushButton::pressed, this,
-            &Taru_Widget_File::slot_pressed_BtnPlayer_Last);
+    const std::pair<QPushButton*, void (Taru_Widget_File::*)()> buttons[] = {
+        {ui.pushButton_PlayerFirst, &Taru_Widget_File::slot_pressed_BtnPlayer_First},
+        {ui.pushButton_PlayerPrev, &Taru_Widget_File::slot_pressed_BtnPlayer_Prev},
+        {ui.pushButton_PlayerPlay, &Taru_Widget_File::slot_pressed_BtnPlayer_Play},
+        {ui.pushButton_PlayerStop, &Taru_Widget_File::slot_pressed_BtnPlayer_Stop},
+        {ui.pushButton_PlayerNext, &Taru_Widget_File::slot_pressed_BtnPlayer_Next},
+        {ui.pushButton_PlayerLast, &Taru_Widget_File::slot_pressed_BtnPlayer_Last},
+    };
+    for (const auto& button : buttons)
+        connect(button.first, &QPushButton::pressed, this, button.second);
 
     clearFile();
 }
@@ -341,18 +340,22 @@ template <typename Page> void Taru_Widget_File::sendPage(const QVector<Page*>& v
     }
     // The track has ended.
     const bool repeat = ui.checkBox_Repeat->isChecked();
-    const int interval = vecPages.size() > 1 ? 0 : getPlayInterval();
-    slot_pressed_BtnPlayer_Stop();
-    if (repeat)
+    if (!repeat || vecPages.size() > 1)
     {
-        // Started again by the timer, never from inside this send: a one-point track would
-        // otherwise restart itself without end.
-        m_nPlayState = StatePlaying;
-        ui.pushButton_PlayerPlay->setIcon(QIcon(kIconPause));
-        ui.pushButton_PlayerStop->setEnabled(true);
-        m_bRestart = true;
-        m_pTimerPlay->start(interval);
+        slot_pressed_BtnPlayer_Stop();
+        if (repeat)
+            slot_pressed_BtnPlayer_Play();
+        return;
     }
+    // A one-point track would restart itself from inside this send without end: it starts
+    // again when the timer fires.
+    const int interval = getPlayInterval();
+    slot_pressed_BtnPlayer_Stop();
+    m_nPlayState = StatePlaying;
+    ui.pushButton_PlayerPlay->setIcon(QIcon(kIconPause));
+    ui.pushButton_PlayerStop->setEnabled(true);
+    m_bRestart = true;
+    m_pTimerPlay->start(interval);
 }
 
 void Taru_Widget_File::sendPointTimer(int nIndex)

@@ -75,6 +75,6 @@ private:
     QTimer* m_pTimerPlay = nullptr;
     int m_nFileType = 0;
     int m_nTimeZone = 0;
-    // Set while a repeat waits on the timer to start the track again.
+    // Set while a repeated one-point track waits on the timer to start again.
     bool m_bRestart = false;
 };

@@ -1,30 +1,20 @@
 #include "tmilineparser.h"
 
 #include "tmidata_ext.h"
+#include "tmidata_taru3.h"
+#include "tmifieldtable.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QVector>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
 namespace
 {
-
-enum class FieldType : quint8
-{
-    None, // accepted key without a stored field
-    U8,
-    I8,
-    U16,
-    I16,
-    U32,
-    I32,
-    I64,
-    F32
-};
 
 // How the value text is read.
 enum class Conv : quint8
@@ -36,205 +26,52 @@ enum class Conv : quint8
     DateTime  // local "dd.MM.yyyy H:mm:ss", seconds since 1970 UTC
 };
 
+// Where a key's value is stored; a width of 0 accepts the key and stores nothing.
 struct Field
 {
     int offset;
-    FieldType type;
+    int width;
+    TmiFieldType type;
     Conv conv;
 };
 
-// One table row; numbered keys ("%1" in the name) run from first to last, the offset
-// advancing by step for each number.
-struct Row
+const Field kNoField{0, 0, TmiFieldType::U8, Conv::Int};
+
+using FieldMap = QHash<QString, Field>;
+
+struct NamedOffset
 {
     const char* name;
-    int first;
-    int last;
     int offset;
-    int step;
-    FieldType type;
-    Conv conv;
 };
 
-using FT = FieldType;
+// The keys of normal pages are the names of the record's fields.
+#define TMI_KEY_ROW(bit, type, name, label, kind) {#name, int(offsetof(TmiData_Taru3, name))},
+const NamedOffset kRecordKeys[] = {TMI_FIELDS_TARU1(TMI_KEY_ROW) TMI_FIELDS_TARU2_EXT(TMI_KEY_ROW, quint16)
+                                       TMI_FIELDS_TARU3_EXT(TMI_KEY_ROW)};
+#undef TMI_KEY_ROW
 
-// Normal pages of both TARU 2 and TARU 3 files: record offsets 0 to 403.
-const Row kRowsTaru2[] = {
-    {"NumPage", 0, 0, 0, 0, FT::U32, Conv::Int},
-    {"Code", 0, 0, 4, 0, FT::U16, Conv::Int},
-    {"Time", 0, 0, 6, 0, FT::U32, Conv::Int},
-    {"State", 0, 0, 10, 0, FT::U8, Conv::Int},
-    {"Module1", 0, 0, 11, 0, FT::U8, Conv::Int},
-    {"Module2", 0, 0, 12, 0, FT::U8, Conv::Int},
-    {"GSM", 0, 0, 13, 0, FT::U8, Conv::Int},
-    {"StateNGauge", 0, 0, 14, 0, FT::U8, Conv::Int},
-    {"LastTime", 0, 0, 15, 0, FT::U32, Conv::UInt},
-    {"Latitude", 0, 0, 19, 0, FT::I32, Conv::Int},
-    {"Longitude", 0, 0, 23, 0, FT::I32, Conv::Int},
-    {"Altitude", 0, 0, 27, 0, FT::I32, Conv::Int},
-    {"Speed", 0, 0, 31, 0, FT::F32, Conv::Float},
-    {"Course", 0, 0, 35, 0, FT::U16, Conv::Int},
-    {"Run", 0, 0, 37, 0, FT::F32, Conv::Float},
-    {"Way", 0, 0, 41, 0, FT::F32, Conv::Float},
-    {"AllSeconds", 0, 0, 45, 0, FT::U16, Conv::Int},
-    {"SecondsLast", 0, 0, 47, 0, FT::U16, Conv::Int},
-    {"Power", 0, 0, 49, 0, FT::U16, Conv::Int},
-    {"Reserv", 0, 0, 51, 0, FT::U16, Conv::Int},
-    {"StateU_Ain%1", 1, 8, 53, 2, FT::U16, Conv::Int},
-    {"StateIn%1", 1, 2, 69, 1, FT::U8, Conv::Int},
-    {"StateOut%1", 1, 2, 71, 1, FT::U8, Conv::Int},
-    {"StateIn_Imp%1", 1, 2, 73, 4, FT::U32, Conv::Int},
-    {"Frequency%1", 1, 2, 81, 2, FT::U16, Conv::Int},
-    {"Motochas", 0, 0, 85, 0, FT::U32, Conv::Int},
-    {"LevelRS485_%1", 1, 6, 89, 2, FT::U16, Conv::Int},
-    {"LevelRS232", 0, 0, 101, 0, FT::U16, Conv::Int},
-    {"Temp%1", 1, 8, 103, 1, FT::I8, Conv::Int},
-    {"CAN_FuelLevel", 0, 0, 111, 0, FT::U16, Conv::Int},
-    {"CAN_FuelConsumption", 0, 0, 113, 0, FT::F32, Conv::Float},
-    {"CAN_EngineTurns", 0, 0, 117, 0, FT::U16, Conv::Int},
-    {"CAN_Temp", 0, 0, 119, 0, FT::I8, Conv::Int},
-    {"CAN_FullRun", 0, 0, 120, 0, FT::F32, Conv::Float},
-    {"CAN_AxleLoad_%1", 1, 5, 124, 2, FT::U16, Conv::Int},
-    {"CAN_PedalAccel", 0, 0, 134, 0, FT::U8, Conv::Int},
-    {"CAN_PedalStop", 0, 0, 135, 0, FT::U8, Conv::Int},
-    {"CAN_EngineLoad", 0, 0, 136, 0, FT::U8, Conv::Int},
-    {"CAN_LevelFiltr", 0, 0, 137, 0, FT::U16, Conv::Int},
-    {"CAN_EngineTime", 0, 0, 139, 0, FT::U32, Conv::Int},
-    {"CAN_TimeTO", 0, 0, 143, 0, FT::I16, Conv::Int},
-    {"CAN_Speed", 0, 0, 145, 0, FT::U8, Conv::Int},
-    {"NaviInfoGlonass", 0, 0, 146, 0, FT::U8, Conv::Int},
-    {"NaviInfoGPS", 0, 0, 147, 0, FT::U8, Conv::Int},
-    {"NaviInfoGalileo", 0, 0, 148, 0, FT::U8, Conv::Int},
-    {"NaviInfoCompass", 0, 0, 149, 0, FT::U8, Conv::Int},
-    {"NaviInfoBeidou", 0, 0, 150, 0, FT::U8, Conv::Int},
-    {"NaviInfoDoris", 0, 0, 151, 0, FT::U8, Conv::Int},
-    {"NaviInfoIrnss", 0, 0, 152, 0, FT::U8, Conv::Int},
-    {"NaviInfoQzss", 0, 0, 153, 0, FT::U8, Conv::Int},
-    {"NaviHDop", 0, 0, 154, 0, FT::U8, Conv::Int},
-    {"NaviPDop", 0, 0, 155, 0, FT::U8, Conv::Int},
-    {"NaviState", 0, 0, 156, 0, FT::U8, Conv::Int},
-    {"NaviLatitude", 0, 0, 157, 0, FT::I64, Conv::LongLong},
-    {"NaviLongitude", 0, 0, 165, 0, FT::I64, Conv::LongLong},
-    {"NaviAltitude", 0, 0, 173, 0, FT::I32, Conv::Int},
-    {"NaviCourse", 0, 0, 177, 0, FT::U16, Conv::Int},
-    {"NaviSpeed", 0, 0, 179, 0, FT::F32, Conv::Float},
-    {"LbsCellID", 0, 0, 183, 0, FT::U32, Conv::Int},
-    {"LbsLac", 0, 0, 187, 0, FT::U16, Conv::Int},
-    {"LbsMcc", 0, 0, 189, 0, FT::U16, Conv::Int},
-    {"LbsMnc", 0, 0, 191, 0, FT::U16, Conv::Int},
-    {"LbsLevel", 0, 0, 193, 0, FT::I8, Conv::Int},
-    {"LbsCellID_%1", 1, 2, 194, 11, FT::U32, Conv::Int},
-    {"LbsLac_%1", 1, 2, 198, 11, FT::U16, Conv::Int},
-    {"LbsMcc_%1", 1, 2, 200, 11, FT::U16, Conv::Int},
-    {"LbsMnc_%1", 1, 2, 202, 11, FT::U16, Conv::Int},
-    {"LbsLevel_%1", 1, 2, 204, 11, FT::I8, Conv::Int},
-    {"LbsTime", 0, 0, 216, 0, FT::U32, Conv::Int},
-    {"TempRS485_%1", 1, 6, 220, 1, FT::I8, Conv::Int},
-    {"LevelRS485_%1", 7, 16, 226, 3, FT::U16, Conv::Int},
-    {"TempRS485_%1", 7, 16, 228, 3, FT::I8, Conv::Int},
-    {"TiresNum%1", 1, 30, 256, 3, FT::U8, Conv::Int},
-    {"TiresPres%1", 1, 30, 257, 3, FT::U8, Conv::Int},
-    {"TiresTemp%1", 1, 30, 258, 3, FT::I8, Conv::Int},
-    {"TahoState", 0, 0, 346, 0, FT::U8, Conv::Int},
-    {"TahoMode", 0, 0, 347, 0, FT::U8, Conv::Int},
-    {"TahoFlags", 0, 0, 348, 0, FT::U16, Conv::Int},
-    {"TahoSpeed", 0, 0, 350, 0, FT::U8, Conv::Int},
-    {"TahoOdometer", 0, 0, 351, 0, FT::U32, Conv::Int},
-    {"TahoTime", 0, 0, 355, 0, FT::U32, Conv::Int},
-    {"DispCur", 0, 0, 359, 0, FT::U8, Conv::Int},
-    {"DispLastIndex", 0, 0, 360, 0, FT::U32, Conv::Int},
-    {"AccelDelta", 0, 0, 364, 0, FT::U16, Conv::Int},
-    {"AccelLinearX", 0, 0, 366, 0, FT::I16, Conv::Int},
-    {"AccelLinearY", 0, 0, 368, 0, FT::I16, Conv::Int},
-    {"AccelLinearZ", 0, 0, 370, 0, FT::I16, Conv::Int},
-    {"AccelModule", 0, 0, 372, 0, FT::U16, Conv::Int},
-    {"AccelAngularPlus", 0, 0, 374, 0, FT::I16, Conv::Int},
-    {"AccelAngularMinus", 0, 0, 376, 0, FT::I16, Conv::Int},
-    {"AccelAngularCorner", 0, 0, 378, 0, FT::I16, Conv::Int},
-    {"Passager_%1", 1, 16, 380, 1, FT::U8, Conv::Int},
-    {"AinfState", 0, 0, 396, 0, FT::U8, Conv::Int},
-    {"AinfGeozoneID", 0, 0, 397, 0, FT::U16, Conv::Int},
-    {"AinfStopID", 0, 0, 399, 0, FT::U16, Conv::Int},
-    {"AinfRouteID", 0, 0, 401, 0, FT::U16, Conv::Int},
-    {"CameraState", 0, 0, 403, 0, FT::U8, Conv::Int},
+// The user parameters of a TARU 3 record have no key.
+constexpr int kKeyedSizeTaru3 = int(offsetof(TmiData_Taru3, User1Byte1));
+
+// The fixed part of extended pages: the record fields of the same keys, at their place in the
+// stored extended record.
+const NamedOffset kExtKeys[] = {
+    {"NumPage", int(offsetof(TmiData_Ext, nNumPage))},
+    {"Code", int(offsetof(TmiData_Ext, nCode))},
+    {"Time", int(offsetof(TmiData_Ext, nTime))},
+    {"StateNGauge", int(offsetof(TmiData_Ext, nStateNGauge))},
+    {"LastTime", int(offsetof(TmiData_Ext, nLastTime))},
+    {"Latitude", int(offsetof(TmiData_Ext, nLatitude))},
+    {"Longitude", int(offsetof(TmiData_Ext, nLongitude))},
+    {"Altitude", int(offsetof(TmiData_Ext, nAltitude))},
+    {"Speed", int(offsetof(TmiData_Ext, fSpeed))},
+    {"Course", int(offsetof(TmiData_Ext, nCourse))},
+    {"Run", int(offsetof(TmiData_Ext, fRun))},
 };
 
-// Further keys of TARU 3 normal pages: offsets 404 to 603.
-const Row kRowsTaru3[] = {
-    {"State2", 0, 0, 404, 0, FT::U8, Conv::Int},
-    {"Module3", 0, 0, 405, 0, FT::U8, Conv::Int},
-    {"StateCnct", 0, 0, 406, 0, FT::U8, Conv::Int},
-    {"StateIn3", 0, 0, 407, 0, FT::U8, Conv::Int},
-    {"StateIn_Imp%1", 3, 8, 408, 4, FT::U32, Conv::Int},
-    {"Frequency%1", 3, 8, 432, 2, FT::U16, Conv::Int},
-    {"VAccelState", 0, 0, 444, 0, FT::U8, Conv::Int},
-    {"VAccelVertical", 0, 0, 445, 0, FT::U8, Conv::Int},
-    {"VAccelLineTang", 0, 0, 446, 0, FT::I8, Conv::Int},
-    {"VAccelLineRoll", 0, 0, 447, 0, FT::I8, Conv::Int},
-    {"VAccelAxelsX", 0, 0, 448, 0, FT::U8, Conv::Int},
-    {"VAccelAxelsY", 0, 0, 449, 0, FT::U8, Conv::Int},
-    {"VAccelAxelsZ", 0, 0, 450, 0, FT::U8, Conv::Int},
-    {"EcoDrvAccelMax", 0, 0, 451, 0, FT::I16, Conv::Int},
-    {"EcoDrvSpeedMax", 0, 0, 453, 0, FT::U8, Conv::Int},
-    {"EcoDrvSpeedState", 0, 0, 454, 0, FT::U8, Conv::Int},
-    {"EcoDrvAccel%1", 1, 3, 455, 1, FT::U8, Conv::Int},
-    {"RS485Freq%1", 1, 16, 458, 2, FT::U16, Conv::Int},
-    {"HPrecisionTemp%1", 1, 4, 490, 2, FT::I16, Conv::Int},
-    {"HPrecisionHumidity%1", 1, 4, 498, 1, FT::U8, Conv::Int},
-    {"FfsState", 0, 0, 502, 0, FT::I16, Conv::Int},
-    {"FfsError", 0, 0, 504, 0, FT::U32, Conv::Int},
-    {"FfsFuel", 0, 0, 508, 0, FT::U32, Conv::Int},
-    {"FfsFuelTrip", 0, 0, 512, 0, FT::U32, Conv::Int},
-    {"FfsSpeed", 0, 0, 516, 0, FT::I16, Conv::Int},
-    {"FfsSubmisVolume", 0, 0, 518, 0, FT::U32, Conv::Int},
-    {"FfsSubmisSpeed", 0, 0, 522, 0, FT::I16, Conv::Int},
-    {"FfsSubmisTemp", 0, 0, 524, 0, FT::I16, Conv::Int},
-    {"FfsReversVolume", 0, 0, 526, 0, FT::U32, Conv::Int},
-    {"FfsReversSpeed", 0, 0, 530, 0, FT::I16, Conv::Int},
-    {"FfsReversTemp", 0, 0, 532, 0, FT::I16, Conv::Int},
-    {"RefrState%1", 1, 2, 534, 1, FT::U8, Conv::Int},
-    {"RefrTemp%1", 1, 3, 536, 2, FT::I16, Conv::Int},
-    {"RefrSetTemp%1", 1, 3, 542, 2, FT::I16, Conv::Int},
-    {"RefrTempAir", 0, 0, 548, 0, FT::I16, Conv::Int},
-    {"RefrTempWater", 0, 0, 550, 0, FT::I16, Conv::Int},
-    {"RefrTension", 0, 0, 552, 0, FT::U16, Conv::Int},
-    {"RefrIntensity", 0, 0, 554, 0, FT::U16, Conv::Int},
-    {"RefrPowerEngine", 0, 0, 556, 0, FT::U32, Conv::Int},
-    {"RefrPowerNetwork", 0, 0, 560, 0, FT::U32, Conv::Int},
-    {"RefrErrorCount", 0, 0, 564, 0, FT::U16, Conv::Int},
-    {"RefrErrorCode%1", 1, 6, 566, 2, FT::U16, Conv::Int},
-    {"RefrEngineMode", 0, 0, 578, 0, FT::U8, Conv::Int},
-    {"RefrEngineTurns", 0, 0, 579, 0, FT::U16, Conv::Int},
-    {"RefrCompressor", 0, 0, 581, 0, FT::U8, Conv::Int},
-    {"GeozoneInfo", 0, 0, 582, 0, FT::U16, Conv::Int},
-    {"CAN3State", 0, 0, 584, 0, FT::U16, Conv::Int},
-    {"CAN3Event", 0, 0, 586, 0, FT::U8, Conv::Int},
-    {"CAN3Crash", 0, 0, 587, 0, FT::U32, Conv::Int},
-    {"CAN3FailureLamp", 0, 0, 591, 0, FT::U8, Conv::Int},
-    {"CAN3FailureCode", 0, 0, 592, 0, FT::U32, Conv::Int},
-    {"MotochasLoadOn", 0, 0, 596, 0, FT::U32, Conv::Int},
-    {"MotochasLoadOff", 0, 0, 600, 0, FT::U32, Conv::Int},
-};
-
-// Fixed part of extended pages (stored extended record offsets).
-const Row kRowsExt[] = {
-    {"NumPage", 0, 0, 5, 0, FT::U32, Conv::Int},
-    {"Code", 0, 0, 9, 0, FT::U16, Conv::Int},
-    {"Time", 0, 0, 11, 0, FT::U32, Conv::Int},
-    {"StateNGauge", 0, 0, 15, 0, FT::U8, Conv::Int},
-    {"LastTime", 0, 0, 16, 0, FT::U32, Conv::UInt},
-    {"Latitude", 0, 0, 20, 0, FT::I32, Conv::Int},
-    {"Longitude", 0, 0, 24, 0, FT::I32, Conv::Int},
-    {"Altitude", 0, 0, 28, 0, FT::I32, Conv::Int},
-    {"Speed", 0, 0, 32, 0, FT::F32, Conv::Float},
-    {"Course", 0, 0, 36, 0, FT::U16, Conv::Int},
-    {"Run", 0, 0, 38, 0, FT::F32, Conv::Float},
-    // Recorded, but the extended record carries no field for them.
-    {"State", 0, 0, 0, 0, FT::None, Conv::Int},
-    {"StateOut1", 0, 0, 0, 0, FT::None, Conv::Int},
-    {"StateIn_Imp%1", 1, 2, 0, 0, FT::None, Conv::Int},
-    {"Motochas", 0, 0, 0, 0, FT::None, Conv::Int},
-};
+// Recorded in extended pages, but the extended record carries no field for them.
+const char* const kExtKeysWithoutField[] = {"State", "StateOut1", "StateIn_Imp1", "StateIn_Imp2", "Motochas"};
 
 // How the old layout carries a value.
 enum class OldValue : quint8
@@ -242,65 +79,64 @@ enum class OldValue : quint8
     Ignored,       // recognised, nothing stored
     Attribute,     // Value="..."
     BetweenQuotes, // first and second double quote of the line
-    ElementText
+    DateText       // element text, a local date and time
 };
 
+// An element of the old layout and the key of the field it fills; numbered elements ("%1")
+// run from first to last, their keys numbered alike.
 struct OldRow
 {
     const char* element; // substring searched in the line, trailing blank included
     int first;
     int last;
-    int offset;
-    int step;
     OldValue value;
-    FieldType type;
-    Conv conv;
+    const char* key;
 };
 
 // Old layout, tested in this order; the first element found wins.
 const OldRow kRowsOld[] = {
-    {"<Type ", 0, 0, 0, 0, OldValue::Ignored, FT::None, Conv::Int},
-    {"<number>", 0, 0, 0, 0, OldValue::BetweenQuotes, FT::U32, Conv::Int},
-    {"<Code ", 0, 0, 4, 0, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<time>", 0, 0, 6, 0, OldValue::ElementText, FT::U32, Conv::DateTime},
-    {"<State ", 0, 0, 10, 0, OldValue::Attribute, FT::U8, Conv::Int},
-    {"<Module ", 0, 0, 11, 0, OldValue::Attribute, FT::U8, Conv::Int},
-    {"<GSMLevel ", 0, 0, 13, 0, OldValue::Attribute, FT::U8, Conv::Int},
-    {"<StateOut ", 0, 0, 71, 0, OldValue::Attribute, FT::U8, Conv::Int},
-    {"<StateIn ", 0, 0, 69, 0, OldValue::Attribute, FT::U8, Conv::Int},
-    {"<Power ", 0, 0, 49, 0, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<Reserv ", 0, 0, 51, 0, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<U_Ain%1 ", 1, 3, 53, 2, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<Impuls_In2 ", 0, 0, 73, 0, OldValue::Attribute, FT::U32, Conv::Int},
-    {"<Impuls_In3 ", 0, 0, 77, 0, OldValue::Attribute, FT::U32, Conv::Int},
-    {"<Frequency%1 ", 1, 2, 81, 2, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<Motochas ", 0, 0, 85, 0, OldValue::Attribute, FT::U32, Conv::Int},
-    {"<LevelRS485_%1 ", 1, 6, 89, 2, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<LevelRS232 ", 0, 0, 101, 0, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<Temp%1 ", 1, 4, 103, 1, OldValue::Attribute, FT::I8, Conv::Int},
-    {"<StateNavi ", 0, 0, 14, 0, OldValue::Attribute, FT::U8, Conv::Int},
-    {"<LastTime>", 0, 0, 15, 0, OldValue::ElementText, FT::U32, Conv::DateTime},
-    {"<Latitude ", 0, 0, 19, 0, OldValue::Attribute, FT::I32, Conv::Int},
-    {"<Longitude ", 0, 0, 23, 0, OldValue::Attribute, FT::I32, Conv::Int},
-    {"<Altitude ", 0, 0, 27, 0, OldValue::Attribute, FT::I32, Conv::Int},
-    {"<Speed ", 0, 0, 31, 0, OldValue::Attribute, FT::F32, Conv::Float},
-    {"<Course ", 0, 0, 35, 0, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<Run ", 0, 0, 37, 0, OldValue::Attribute, FT::F32, Conv::Float},
-    {"<Way ", 0, 0, 41, 0, OldValue::Attribute, FT::F32, Conv::Float},
-    {"<AllSeconds ", 0, 0, 45, 0, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<SecondsLast ", 0, 0, 47, 0, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<CAN_FuelLevel ", 0, 0, 111, 0, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<CAN_FuelConsumption ", 0, 0, 113, 0, OldValue::Attribute, FT::F32, Conv::Float},
-    {"<CAN_EngineTurns ", 0, 0, 117, 0, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<CAN_Temp ", 0, 0, 119, 0, OldValue::Attribute, FT::I8, Conv::Int},
-    {"<CAN_FullRun ", 0, 0, 120, 0, OldValue::Attribute, FT::F32, Conv::Float},
-    {"<CAN_AxleLoad_%1 ", 1, 5, 124, 2, OldValue::Attribute, FT::U16, Conv::Int},
-    {"<CAN_PedalAccel ", 0, 0, 134, 0, OldValue::Attribute, FT::U8, Conv::Int},
-    {"<CAN_PedalStop ", 0, 0, 135, 0, OldValue::Attribute, FT::U8, Conv::Int},
-    {"<CAN_EngineLoad ", 0, 0, 136, 0, OldValue::Attribute, FT::U8, Conv::Int},
-    {"<CAN_EngineTime ", 0, 0, 139, 0, OldValue::Attribute, FT::U32, Conv::Int},
-    {"<CAN_TimeTO ", 0, 0, 143, 0, OldValue::Attribute, FT::I16, Conv::Int},
-    {"<CAN_Speed ", 0, 0, 145, 0, OldValue::Attribute, FT::U8, Conv::Int},
+    {"<Type ", 0, 0, OldValue::Ignored, nullptr},
+    {"<number>", 0, 0, OldValue::BetweenQuotes, "NumPage"},
+    {"<Code ", 0, 0, OldValue::Attribute, "Code"},
+    {"<time>", 0, 0, OldValue::DateText, "Time"},
+    {"<State ", 0, 0, OldValue::Attribute, "State"},
+    {"<Module ", 0, 0, OldValue::Attribute, "Module1"},
+    {"<GSMLevel ", 0, 0, OldValue::Attribute, "GSM"},
+    {"<StateOut ", 0, 0, OldValue::Attribute, "StateOut1"},
+    {"<StateIn ", 0, 0, OldValue::Attribute, "StateIn1"},
+    {"<Power ", 0, 0, OldValue::Attribute, "Power"},
+    {"<Reserv ", 0, 0, OldValue::Attribute, "Reserv"},
+    {"<U_Ain%1 ", 1, 3, OldValue::Attribute, "StateU_Ain%1"},
+    {"<Impuls_In2 ", 0, 0, OldValue::Attribute, "StateIn_Imp1"},
+    {"<Impuls_In3 ", 0, 0, OldValue::Attribute, "StateIn_Imp2"},
+    {"<Frequency%1 ", 1, 2, OldValue::Attribute, "Frequency%1"},
+    {"<Motochas ", 0, 0, OldValue::Attribute, "Motochas"},
+    {"<LevelRS485_%1 ", 1, 6, OldValue::Attribute, "LevelRS485_%1"},
+    {"<LevelRS232 ", 0, 0, OldValue::Attribute, "LevelRS232"},
+    {"<Temp%1 ", 1, 4, OldValue::Attribute, "Temp%1"},
+    {"<StateNavi ", 0, 0, OldValue::Attribute, "StateNGauge"},
+    {"<LastTime>", 0, 0, OldValue::DateText, "LastTime"},
+    {"<Latitude ", 0, 0, OldValue::Attribute, "Latitude"},
+    {"<Longitude ", 0, 0, OldValue::Attribute, "Longitude"},
+    {"<Altitude ", 0, 0, OldValue::Attribute, "Altitude"},
+    {"<Speed ", 0, 0, OldValue::Attribute, "Speed"},
+    {"<Course ", 0, 0, OldValue::Attribute, "Course"},
+    {"<Run ", 0, 0, OldValue::Attribute, "Run"},
+    {"<Way ", 0, 0, OldValue::Attribute, "Way"},
+    {"<AllSeconds ", 0, 0, OldValue::Attribute, "AllSeconds"},
+    {"<SecondsLast ", 0, 0, OldValue::Attribute, "SecondsLast"},
+    {"<CAN_FuelLevel ", 0, 0, OldValue::Attribute, "CAN_FuelLevel"},
+    {"<CAN_FuelConsumption ", 0, 0, OldValue::Attribute, "CAN_FuelConsumption"},
+    {"<CAN_EngineTurns ", 0, 0, OldValue::Attribute, "CAN_EngineTurns"},
+    {"<CAN_Temp ", 0, 0, OldValue::Attribute, "CAN_Temp"},
+    {"<CAN_FullRun ", 0, 0, OldValue::Attribute, "CAN_FullRun"},
+    {"<CAN_AxleLoad_%1 ", 1, 5, OldValue::Attribute, "CAN_AxleLoad_%1"},
+    {"<CAN_PedalAccel ", 0, 0, OldValue::Attribute, "CAN_PedalAccel"},
+    {"<CAN_PedalStop ", 0, 0, OldValue::Attribute, "CAN_PedalStop"},
+    {"<CAN_EngineLoad ", 0, 0, OldValue::Attribute, "CAN_EngineLoad"},
+    {"<CAN_EngineTime ", 0, 0, OldValue::Attribute, "CAN_EngineTime"},
+    {"<CAN_TimeTO ", 0, 0, OldValue::Attribute, "CAN_TimeTO"},
+    {"<CAN_Speed ", 0, 0, OldValue::Attribute, "CAN_Speed"},
 };
 
 QString rowName(const char* pattern, int first, int n)
@@ -309,34 +145,52 @@ QString rowName(const char* pattern, int first, int n)
     return first == 0 ? name : name.arg(n);
 }
 
-using FieldMap = QHash<QString, Field>;
-
-template <size_t N> void addRows(FieldMap& map, const Row (&rows)[N])
+// Floats and 64-bit integers read by their type; "LastTime" alone takes the unsigned range.
+Conv recordConv(const QString& strKey, TmiFieldType type)
 {
-    for (const Row& row : rows)
-        for (int n = row.first; n <= row.last; ++n)
-            map.insert(rowName(row.name, row.first, n),
-                       Field{row.offset + row.step * (n - row.first), row.type, row.conv});
+    if (type == TmiFieldType::F32)
+        return Conv::Float;
+    if (type == TmiFieldType::I64 || type == TmiFieldType::U64)
+        return Conv::LongLong;
+    return strKey == QLatin1String("LastTime") ? Conv::UInt : Conv::Int;
+}
+
+// The keys of normal pages whose fields lie below nKeyedSize, with the widths and types of the
+// record layout.
+FieldMap recordKeys(int nKeyedSize)
+{
+    const TmiFieldTable& layout = tmiFieldsTaru3();
+    QHash<int, const TmiField*> byOffset;
+    for (int i = 0; i < layout.nCount; ++i)
+        byOffset.insert(layout.pFields[i].nOffset, &layout.pFields[i]);
+
+    FieldMap map;
+    for (const NamedOffset& key : kRecordKeys)
+    {
+        const TmiField* field = byOffset.value(key.offset);
+        if (key.offset >= nKeyedSize || !field)
+            continue;
+        const QString name = QString::fromLatin1(key.name);
+        map.insert(name, Field{key.offset, field->nWidth, field->eType, recordConv(name, field->eType)});
+    }
+    return map;
 }
 
 const FieldMap& fieldMap(TmiLineParser::Table table)
 {
-    static const FieldMap mapTaru2 = []
-    {
-        FieldMap map;
-        addRows(map, kRowsTaru2);
-        return map;
-    }();
-    static const FieldMap mapTaru3 = []
-    {
-        FieldMap map = mapTaru2;
-        addRows(map, kRowsTaru3);
-        return map;
-    }();
+    static const FieldMap mapTaru2 = recordKeys(kTmiSizeTaru2);
+    static const FieldMap mapTaru3 = recordKeys(kKeyedSizeTaru3);
     static const FieldMap mapExt = []
     {
         FieldMap map;
-        addRows(map, kRowsExt);
+        for (const NamedOffset& key : kExtKeys)
+        {
+            Field field = mapTaru2.value(QString::fromLatin1(key.name));
+            field.offset = key.offset;
+            map.insert(QString::fromLatin1(key.name), field);
+        }
+        for (const char* key : kExtKeysWithoutField)
+            map.insert(QString::fromLatin1(key), kNoField);
         return map;
     }();
     switch (table)
@@ -362,36 +216,19 @@ const QVector<OldElement>& oldElements()
 {
     static const QVector<OldElement> elements = []
     {
+        const FieldMap& keys = fieldMap(TmiLineParser::TableTaru2);
         QVector<OldElement> list;
         for (const OldRow& row : kRowsOld)
             for (int n = row.first; n <= row.last; ++n)
-                list.append(OldElement{rowName(row.element, row.first, n), row.value,
-                                       Field{row.offset + row.step * (n - row.first), row.type, row.conv}});
+            {
+                Field field = row.key ? keys.value(rowName(row.key, row.first, n), kNoField) : kNoField;
+                if (row.value == OldValue::DateText)
+                    field.conv = Conv::DateTime;
+                list.append(OldElement{rowName(row.element, row.first, n), row.value, field});
+            }
         return list;
     }();
     return elements;
-}
-
-int fieldWidth(FieldType type)
-{
-    switch (type)
-    {
-    case FT::None:
-        return 0;
-    case FT::U8:
-    case FT::I8:
-        return 1;
-    case FT::U16:
-    case FT::I16:
-        return 2;
-    case FT::U32:
-    case FT::I32:
-    case FT::F32:
-        return 4;
-    case FT::I64:
-        return 8;
-    }
-    return 0;
 }
 
 void putLittleEndian(char* pDest, quint64 nValue, int nWidth)
@@ -412,8 +249,9 @@ quint64 convertValue(const QString& strText, const Field& field)
         if (!ok)
             return 0;
         // A uint32 field takes its whole range, so 4294967295 stays the no-data marker.
-        const qlonglong upper = field.type == FT::U32 ? qlonglong(std::numeric_limits<quint32>::max())
-                                                      : qlonglong(std::numeric_limits<qint32>::max());
+        const qlonglong upper = field.type == TmiFieldType::U32
+                                    ? qlonglong(std::numeric_limits<quint32>::max())
+                                    : qlonglong(std::numeric_limits<qint32>::max());
         if (value < std::numeric_limits<qint32>::min() || value > upper)
             return 0;
         return quint64(value);
@@ -451,10 +289,9 @@ quint64 convertValue(const QString& strText, const Field& field)
 
 void storeField(char* pRecord, int nSize, const Field& field, const QString& strText)
 {
-    const int width = fieldWidth(field.type);
-    if (width == 0 || field.offset < 0 || field.offset + width > nSize)
+    if (field.width == 0 || field.offset < 0 || field.offset + field.width > nSize)
         return;
-    putLittleEndian(pRecord + field.offset, convertValue(strText, field), width);
+    putLittleEndian(pRecord + field.offset, convertValue(strText, field), field.width);
 }
 
 // Text between the first double quote from position nFrom and the next one.
@@ -567,7 +404,7 @@ bool TmiLineParser::applyOldField(char* pRecord, int nSize, const QString& strLi
         case OldValue::BetweenQuotes:
             storeField(pRecord, nSize, element.field, quotedFrom(strLine, 0));
             break;
-        case OldValue::ElementText:
+        case OldValue::DateText:
             storeField(pRecord, nSize, element.field, elementText(strLine));
             break;
         }

@@ -27,6 +27,259 @@ QByteArray applied(TmiLineParser::Table table, int nSize, const QString& strLine
     return record;
 }
 
+// A row of the key tables as the track file format lists them: numbered keys ("%1") run from
+// first to last, the offset advancing by step.
+struct KeyRow
+{
+    const char* key;
+    int first;
+    int last;
+    int offset;
+    int step;
+    int width;
+    char conv; // I, U, L, F; the old layout: A, F, Q, T, -
+};
+
+// clang-format off
+const KeyRow kTable1[] = {
+    {"NumPage", 0, 0, 0, 0, 4, 'I'},
+    {"Code", 0, 0, 4, 0, 2, 'I'},
+    {"Time", 0, 0, 6, 0, 4, 'I'},
+    {"State", 0, 0, 10, 0, 1, 'I'},
+    {"Module1", 0, 0, 11, 0, 1, 'I'},
+    {"Module2", 0, 0, 12, 0, 1, 'I'},
+    {"GSM", 0, 0, 13, 0, 1, 'I'},
+    {"StateNGauge", 0, 0, 14, 0, 1, 'I'},
+    {"LastTime", 0, 0, 15, 0, 4, 'U'},
+    {"Latitude", 0, 0, 19, 0, 4, 'I'},
+    {"Longitude", 0, 0, 23, 0, 4, 'I'},
+    {"Altitude", 0, 0, 27, 0, 4, 'I'},
+    {"Speed", 0, 0, 31, 0, 4, 'F'},
+    {"Course", 0, 0, 35, 0, 2, 'I'},
+    {"Run", 0, 0, 37, 0, 4, 'F'},
+    {"Way", 0, 0, 41, 0, 4, 'F'},
+    {"AllSeconds", 0, 0, 45, 0, 2, 'I'},
+    {"SecondsLast", 0, 0, 47, 0, 2, 'I'},
+    {"Power", 0, 0, 49, 0, 2, 'I'},
+    {"Reserv", 0, 0, 51, 0, 2, 'I'},
+    {"StateU_Ain%1", 1, 8, 53, 2, 2, 'I'},
+    {"StateIn%1", 1, 2, 69, 1, 1, 'I'},
+    {"StateOut%1", 1, 2, 71, 1, 1, 'I'},
+    {"StateIn_Imp%1", 1, 2, 73, 4, 4, 'I'},
+    {"Frequency%1", 1, 2, 81, 2, 2, 'I'},
+    {"Motochas", 0, 0, 85, 0, 4, 'I'},
+    {"LevelRS485_%1", 1, 6, 89, 2, 2, 'I'},
+    {"LevelRS232", 0, 0, 101, 0, 2, 'I'},
+    {"Temp%1", 1, 8, 103, 1, 1, 'I'},
+    {"CAN_FuelLevel", 0, 0, 111, 0, 2, 'I'},
+    {"CAN_FuelConsumption", 0, 0, 113, 0, 4, 'F'},
+    {"CAN_EngineTurns", 0, 0, 117, 0, 2, 'I'},
+    {"CAN_Temp", 0, 0, 119, 0, 1, 'I'},
+    {"CAN_FullRun", 0, 0, 120, 0, 4, 'F'},
+    {"CAN_AxleLoad_%1", 1, 5, 124, 2, 2, 'I'},
+    {"CAN_PedalAccel", 0, 0, 134, 0, 1, 'I'},
+    {"CAN_PedalStop", 0, 0, 135, 0, 1, 'I'},
+    {"CAN_EngineLoad", 0, 0, 136, 0, 1, 'I'},
+    {"CAN_LevelFiltr", 0, 0, 137, 0, 2, 'I'},
+    {"CAN_EngineTime", 0, 0, 139, 0, 4, 'I'},
+    {"CAN_TimeTO", 0, 0, 143, 0, 2, 'I'},
+    {"CAN_Speed", 0, 0, 145, 0, 1, 'I'},
+    {"NaviInfoGlonass", 0, 0, 146, 0, 1, 'I'},
+    {"NaviInfoGPS", 0, 0, 147, 0, 1, 'I'},
+    {"NaviInfoGalileo", 0, 0, 148, 0, 1, 'I'},
+    {"NaviInfoCompass", 0, 0, 149, 0, 1, 'I'},
+    {"NaviInfoBeidou", 0, 0, 150, 0, 1, 'I'},
+    {"NaviInfoDoris", 0, 0, 151, 0, 1, 'I'},
+    {"NaviInfoIrnss", 0, 0, 152, 0, 1, 'I'},
+    {"NaviInfoQzss", 0, 0, 153, 0, 1, 'I'},
+    {"NaviHDop", 0, 0, 154, 0, 1, 'I'},
+    {"NaviPDop", 0, 0, 155, 0, 1, 'I'},
+    {"NaviState", 0, 0, 156, 0, 1, 'I'},
+    {"NaviLatitude", 0, 0, 157, 0, 8, 'L'},
+    {"NaviLongitude", 0, 0, 165, 0, 8, 'L'},
+    {"NaviAltitude", 0, 0, 173, 0, 4, 'I'},
+    {"NaviCourse", 0, 0, 177, 0, 2, 'I'},
+    {"NaviSpeed", 0, 0, 179, 0, 4, 'F'},
+    {"LbsCellID", 0, 0, 183, 0, 4, 'I'},
+    {"LbsLac", 0, 0, 187, 0, 2, 'I'},
+    {"LbsMcc", 0, 0, 189, 0, 2, 'I'},
+    {"LbsMnc", 0, 0, 191, 0, 2, 'I'},
+    {"LbsLevel", 0, 0, 193, 0, 1, 'I'},
+    {"LbsCellID_%1", 1, 2, 194, 11, 4, 'I'},
+    {"LbsLac_%1", 1, 2, 198, 11, 2, 'I'},
+    {"LbsMcc_%1", 1, 2, 200, 11, 2, 'I'},
+    {"LbsMnc_%1", 1, 2, 202, 11, 2, 'I'},
+    {"LbsLevel_%1", 1, 2, 204, 11, 1, 'I'},
+    {"LbsTime", 0, 0, 216, 0, 4, 'I'},
+    {"TempRS485_%1", 1, 6, 220, 1, 1, 'I'},
+    {"LevelRS485_%1", 7, 16, 226, 3, 2, 'I'},
+    {"TempRS485_%1", 7, 16, 228, 3, 1, 'I'},
+    {"TiresNum%1", 1, 30, 256, 3, 1, 'I'},
+    {"TiresPres%1", 1, 30, 257, 3, 1, 'I'},
+    {"TiresTemp%1", 1, 30, 258, 3, 1, 'I'},
+    {"TahoState", 0, 0, 346, 0, 1, 'I'},
+    {"TahoMode", 0, 0, 347, 0, 1, 'I'},
+    {"TahoFlags", 0, 0, 348, 0, 2, 'I'},
+    {"TahoSpeed", 0, 0, 350, 0, 1, 'I'},
+    {"TahoOdometer", 0, 0, 351, 0, 4, 'I'},
+    {"TahoTime", 0, 0, 355, 0, 4, 'I'},
+    {"DispCur", 0, 0, 359, 0, 1, 'I'},
+    {"DispLastIndex", 0, 0, 360, 0, 4, 'I'},
+    {"AccelDelta", 0, 0, 364, 0, 2, 'I'},
+    {"AccelLinearX", 0, 0, 366, 0, 2, 'I'},
+    {"AccelLinearY", 0, 0, 368, 0, 2, 'I'},
+    {"AccelLinearZ", 0, 0, 370, 0, 2, 'I'},
+    {"AccelModule", 0, 0, 372, 0, 2, 'I'},
+    {"AccelAngularPlus", 0, 0, 374, 0, 2, 'I'},
+    {"AccelAngularMinus", 0, 0, 376, 0, 2, 'I'},
+    {"AccelAngularCorner", 0, 0, 378, 0, 2, 'I'},
+    {"Passager_%1", 1, 16, 380, 1, 1, 'I'},
+    {"AinfState", 0, 0, 396, 0, 1, 'I'},
+    {"AinfGeozoneID", 0, 0, 397, 0, 2, 'I'},
+    {"AinfStopID", 0, 0, 399, 0, 2, 'I'},
+    {"AinfRouteID", 0, 0, 401, 0, 2, 'I'},
+    {"CameraState", 0, 0, 403, 0, 1, 'I'},
+};
+
+const KeyRow kTable2[] = {
+    {"State2", 0, 0, 404, 0, 1, 'I'},
+    {"Module3", 0, 0, 405, 0, 1, 'I'},
+    {"StateCnct", 0, 0, 406, 0, 1, 'I'},
+    {"StateIn3", 0, 0, 407, 0, 1, 'I'},
+    {"StateIn_Imp%1", 3, 8, 408, 4, 4, 'I'},
+    {"Frequency%1", 3, 8, 432, 2, 2, 'I'},
+    {"VAccelState", 0, 0, 444, 0, 1, 'I'},
+    {"VAccelVertical", 0, 0, 445, 0, 1, 'I'},
+    {"VAccelLineTang", 0, 0, 446, 0, 1, 'I'},
+    {"VAccelLineRoll", 0, 0, 447, 0, 1, 'I'},
+    {"VAccelAxelsX", 0, 0, 448, 0, 1, 'I'},
+    {"VAccelAxelsY", 0, 0, 449, 0, 1, 'I'},
+    {"VAccelAxelsZ", 0, 0, 450, 0, 1, 'I'},
+    {"EcoDrvAccelMax", 0, 0, 451, 0, 2, 'I'},
+    {"EcoDrvSpeedMax", 0, 0, 453, 0, 1, 'I'},
+    {"EcoDrvSpeedState", 0, 0, 454, 0, 1, 'I'},
+    {"EcoDrvAccel%1", 1, 3, 455, 1, 1, 'I'},
+    {"RS485Freq%1", 1, 16, 458, 2, 2, 'I'},
+    {"HPrecisionTemp%1", 1, 4, 490, 2, 2, 'I'},
+    {"HPrecisionHumidity%1", 1, 4, 498, 1, 1, 'I'},
+    {"FfsState", 0, 0, 502, 0, 2, 'I'},
+    {"FfsError", 0, 0, 504, 0, 4, 'I'},
+    {"FfsFuel", 0, 0, 508, 0, 4, 'I'},
+    {"FfsFuelTrip", 0, 0, 512, 0, 4, 'I'},
+    {"FfsSpeed", 0, 0, 516, 0, 2, 'I'},
+    {"FfsSubmisVolume", 0, 0, 518, 0, 4, 'I'},
+    {"FfsSubmisSpeed", 0, 0, 522, 0, 2, 'I'},
+    {"FfsSubmisTemp", 0, 0, 524, 0, 2, 'I'},
+    {"FfsReversVolume", 0, 0, 526, 0, 4, 'I'},
+    {"FfsReversSpeed", 0, 0, 530, 0, 2, 'I'},
+    {"FfsReversTemp", 0, 0, 532, 0, 2, 'I'},
+    {"RefrState%1", 1, 2, 534, 1, 1, 'I'},
+    {"RefrTemp%1", 1, 3, 536, 2, 2, 'I'},
+    {"RefrSetTemp%1", 1, 3, 542, 2, 2, 'I'},
+    {"RefrTempAir", 0, 0, 548, 0, 2, 'I'},
+    {"RefrTempWater", 0, 0, 550, 0, 2, 'I'},
+    {"RefrTension", 0, 0, 552, 0, 2, 'I'},
+    {"RefrIntensity", 0, 0, 554, 0, 2, 'I'},
+    {"RefrPowerEngine", 0, 0, 556, 0, 4, 'I'},
+    {"RefrPowerNetwork", 0, 0, 560, 0, 4, 'I'},
+    {"RefrErrorCount", 0, 0, 564, 0, 2, 'I'},
+    {"RefrErrorCode%1", 1, 6, 566, 2, 2, 'I'},
+    {"RefrEngineMode", 0, 0, 578, 0, 1, 'I'},
+    {"RefrEngineTurns", 0, 0, 579, 0, 2, 'I'},
+    {"RefrCompressor", 0, 0, 581, 0, 1, 'I'},
+    {"GeozoneInfo", 0, 0, 582, 0, 2, 'I'},
+    {"CAN3State", 0, 0, 584, 0, 2, 'I'},
+    {"CAN3Event", 0, 0, 586, 0, 1, 'I'},
+    {"CAN3Crash", 0, 0, 587, 0, 4, 'I'},
+    {"CAN3FailureLamp", 0, 0, 591, 0, 1, 'I'},
+    {"CAN3FailureCode", 0, 0, 592, 0, 4, 'I'},
+    {"MotochasLoadOn", 0, 0, 596, 0, 4, 'I'},
+    {"MotochasLoadOff", 0, 0, 600, 0, 4, 'I'},
+};
+
+// Elements of the old layout in their order: A attribute, F attribute read as a float,
+// Q between quotes, T element text read as a date, - recognised and ignored.
+const KeyRow kOldTable[] = {
+    {"<Type ", 0, 0, 0, 0, 0, '-'},
+    {"<number>", 0, 0, 0, 0, 4, 'Q'},
+    {"<Code ", 0, 0, 4, 0, 2, 'A'},
+    {"<time>", 0, 0, 6, 0, 4, 'T'},
+    {"<State ", 0, 0, 10, 0, 1, 'A'},
+    {"<Module ", 0, 0, 11, 0, 1, 'A'},
+    {"<GSMLevel ", 0, 0, 13, 0, 1, 'A'},
+    {"<StateOut ", 0, 0, 71, 0, 1, 'A'},
+    {"<StateIn ", 0, 0, 69, 0, 1, 'A'},
+    {"<Power ", 0, 0, 49, 0, 2, 'A'},
+    {"<Reserv ", 0, 0, 51, 0, 2, 'A'},
+    {"<U_Ain%1 ", 1, 3, 53, 2, 2, 'A'},
+    {"<Impuls_In2 ", 0, 0, 73, 0, 4, 'A'},
+    {"<Impuls_In3 ", 0, 0, 77, 0, 4, 'A'},
+    {"<Frequency%1 ", 1, 2, 81, 2, 2, 'A'},
+    {"<Motochas ", 0, 0, 85, 0, 4, 'A'},
+    {"<LevelRS485_%1 ", 1, 6, 89, 2, 2, 'A'},
+    {"<LevelRS232 ", 0, 0, 101, 0, 2, 'A'},
+    {"<Temp%1 ", 1, 4, 103, 1, 1, 'A'},
+    {"<StateNavi ", 0, 0, 14, 0, 1, 'A'},
+    {"<LastTime>", 0, 0, 15, 0, 4, 'T'},
+    {"<Latitude ", 0, 0, 19, 0, 4, 'A'},
+    {"<Longitude ", 0, 0, 23, 0, 4, 'A'},
+    {"<Altitude ", 0, 0, 27, 0, 4, 'A'},
+    {"<Speed ", 0, 0, 31, 0, 4, 'F'},
+    {"<Course ", 0, 0, 35, 0, 2, 'A'},
+    {"<Run ", 0, 0, 37, 0, 4, 'F'},
+    {"<Way ", 0, 0, 41, 0, 4, 'F'},
+    {"<AllSeconds ", 0, 0, 45, 0, 2, 'A'},
+    {"<SecondsLast ", 0, 0, 47, 0, 2, 'A'},
+    {"<CAN_FuelLevel ", 0, 0, 111, 0, 2, 'A'},
+    {"<CAN_FuelConsumption ", 0, 0, 113, 0, 4, 'F'},
+    {"<CAN_EngineTurns ", 0, 0, 117, 0, 2, 'A'},
+    {"<CAN_Temp ", 0, 0, 119, 0, 1, 'A'},
+    {"<CAN_FullRun ", 0, 0, 120, 0, 4, 'F'},
+    {"<CAN_AxleLoad_%1 ", 1, 5, 124, 2, 2, 'A'},
+    {"<CAN_PedalAccel ", 0, 0, 134, 0, 1, 'A'},
+    {"<CAN_PedalStop ", 0, 0, 135, 0, 1, 'A'},
+    {"<CAN_EngineLoad ", 0, 0, 136, 0, 1, 'A'},
+    {"<CAN_EngineTime ", 0, 0, 139, 0, 4, 'A'},
+    {"<CAN_TimeTO ", 0, 0, 143, 0, 2, 'A'},
+    {"<CAN_Speed ", 0, 0, 145, 0, 1, 'A'},
+};
+// clang-format on
+
+// One key of a row with its record offset.
+struct Key
+{
+    QString name;
+    int offset;
+    const KeyRow* row;
+};
+
+template <size_t N> QVector<Key> keysOf(const KeyRow (&rows)[N])
+{
+    QVector<Key> keys;
+    for (const KeyRow& row : rows)
+        for (int n = row.first; n <= row.last; ++n)
+            keys.append({row.first == 0 ? QString::fromLatin1(row.key) : QString::fromLatin1(row.key).arg(n),
+                         row.offset + row.step * (n - row.first), &row});
+    return keys;
+}
+
+// A value text of each conversion and the bytes it stores at the given width.
+QPair<QString, QByteArray> sample(char conv, int width)
+{
+    const float f = -2.5f;
+    switch (conv)
+    {
+    case 'U':
+        return {QStringLiteral("4294967295"), QByteArray(width, char(0xFF))};
+    case 'F':
+        return {QStringLiteral("-2.5"), QByteArray(reinterpret_cast<const char*>(&f), sizeof f)};
+    case 'T':
+        return {QStringLiteral("05.03.2014 9:07:30"), hex("52e91653")};
+    default: // I, L, A, Q: -1 fills the field with ones
+        return {QStringLiteral("-1"), QByteArray(width, char(0xFF))};
+    }
+}
+
 constexpr int kDataAt = offsetof(TmiData_Ext, pData);
 
 // An extended record as its page line sets it up; the stored bytes are compared.
@@ -53,6 +306,9 @@ class TestTmiReaderLines : public QObject
     Q_OBJECT
 
 private slots:
+    void everyKey_data();
+    void everyKey();
+    void everyOldElement();
     void fieldLine_data();
     void fieldLine();
     void unknownKeysChangeNothing_data();
@@ -71,6 +327,81 @@ private slots:
     void dynamicItemsThatDoNotFit();
     void dynamicAreaFillsUpExactly();
 };
+
+void TestTmiReaderLines::everyKey_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("keyCount");
+    QTest::addColumn<int>("firstOffset");
+    QTest::addColumn<int>("endOffset");
+    QTest::addRow("TARU 2 pages") << int(TmiLineParser::TableTaru2) << 254 << 0 << kTaru2Size;
+    QTest::addRow("TARU 3 pages, keys shared with TARU 2")
+        << int(TmiLineParser::TableTaru3) << 254 << 0 << kTaru2Size;
+    QTest::addRow("TARU 3 pages, their own keys")
+        << int(TmiLineParser::TableTaru3) << 96 << kTaru2Size << 604;
+}
+
+// Every key of the tables at its offset, width and conversion, and nothing beside it.
+void TestTmiReaderLines::everyKey()
+{
+    QFETCH(int, table);
+    QFETCH(int, keyCount);
+    QFETCH(int, firstOffset);
+    QFETCH(int, endOffset);
+
+    const QVector<Key> keys = firstOffset == 0 ? keysOf(kTable1) : keysOf(kTable2);
+    QCOMPARE(keys.size(), keyCount);
+    QVector<int> covered(endOffset, 0);
+    for (const Key& key : keys)
+    {
+        const QPair<QString, QByteArray> value = sample(key.row->conv, key.row->width);
+        const QString line = QStringLiteral("\t<%1>%2</%1>").arg(key.name, value.first);
+        const int size = table == TmiLineParser::TableTaru3 ? kTaru3Size : kTaru2Size;
+        bool known = false;
+        const QByteArray record = applied(TmiLineParser::Table(table), size, line, &known);
+        QVERIFY2(known, qPrintable(key.name));
+        QByteArray expected(size, kFill);
+        expected.replace(key.offset, value.second.size(), value.second);
+        QVERIFY2(record == expected, qPrintable(key.name));
+        for (int i = key.offset; i < key.offset + key.row->width && i < endOffset; ++i)
+            ++covered[i];
+    }
+    // The keys fill their part of the record byte for byte, each byte once.
+    QCOMPARE(covered.mid(firstOffset), QVector<int>(endOffset - firstOffset, 1));
+
+    if (firstOffset != 0 && table == TmiLineParser::TableTaru3)
+        for (const Key& key : keys)
+        {
+            bool known = true;
+            applied(TmiLineParser::TableTaru2, kTaru3Size, QStringLiteral("<%1>1</%1>").arg(key.name),
+                    &known);
+            QVERIFY2(!known, qPrintable(key.name));
+        }
+}
+
+void TestTmiReaderLines::everyOldElement()
+{
+    const QVector<Key> elements = keysOf(kOldTable);
+    QCOMPARE(elements.size(), 57);
+    for (const Key& element : elements)
+    {
+        const char conv = element.row->conv;
+        const QPair<QString, QByteArray> value = sample(conv, element.row->width);
+        QString line;
+        if (conv == 'Q')
+            line = QStringLiteral("  %1\"%2\"</number>").arg(element.name, value.first);
+        else if (conv == 'T')
+            line = QStringLiteral("  %1%2</x>").arg(element.name, value.first);
+        else
+            line = QStringLiteral("  %1Value=\"%2\"/>").arg(element.name, value.first);
+        QByteArray record(kTaru2Size, kFill);
+        QVERIFY2(TmiLineParser::applyOldField(record.data(), record.size(), line), qPrintable(line));
+        QByteArray expected(kTaru2Size, kFill);
+        if (conv != '-')
+            expected.replace(element.offset, value.second.size(), value.second);
+        QVERIFY2(record == expected, qPrintable(line));
+    }
+}
 
 void TestTmiReaderLines::fieldLine_data()
 {

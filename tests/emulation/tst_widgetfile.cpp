@@ -208,6 +208,11 @@ void TestWidgetFile::onePointTrackButtons()
     QVERIFY(ownEnabled(child<QPushButton>("pushButton_PlayerNext")));
     QVERIFY(ownEnabled(child<QPushButton>("pushButton_PlayerLast")));
     QVERIFY(ownEnabled(child<QGroupBox>("groupBox_Player")));
+    // Play sends the point and stops.
+    prepareToPlay();
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(sends(), 1);
+    QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
 }
 
 void TestWidgetFile::fileInformation()
@@ -310,14 +315,17 @@ void TestWidgetFile::repeatRestartsAtTheFirstPoint()
     load(taru2Track(evenTimes(3, 1)));
     prepareToPlay();
     child<QCheckBox>("checkBox_Repeat")->setChecked(true);
+    QSlider* slider = child<QSlider>("horizontalSlider_Player");
     m_pPlayer->slot_pressed_BtnPlayer_Last();
     m_pPlayer->slot_pressed_BtnPlayer_Play();
-    QCOMPARE(sends(), 1);
-    QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 1);
-    QTRY_COMPARE(sends(), 2); // the first point again, without waiting for an interval
-    QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 1);
+    // The last point, then at once the first point again.
+    QCOMPARE(sends(), 2);
+    QCOMPARE(slider->value(), 1);
     QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePlaying));
-    // Pausing cancels the pending restart.
+    QVERIFY(ownEnabled(child<QPushButton>("pushButton_PlayerStop")));
+    m_pPlayer->slot_timeout_TimerPlay();
+    QCOMPARE(slider->value(), 2);
+    QCOMPARE(sends(), 3);
     m_pPlayer->slot_pressed_BtnPlayer_Play();
     QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePaused));
 }
