@@ -51,6 +51,10 @@ void Main_Widget_Start::initForm()
     for (QLineEdit* pEdit : {ui->lineEdit_IP_1, ui->lineEdit_IP_2, ui->lineEdit_IP_3, ui->lineEdit_IP_4})
         pEdit->setValidator(new QRegExpValidator(rxPart, this));
 
+    // The form's 60 pixels cut five-digit ports.
+    ui->spinBox_Port->setFixedWidth(
+        qMax(ui->spinBox_Port->maximumWidth(), ui->spinBox_Port->sizeHint().width()));
+
     setTabOrder(ui->lineEdit_IP_1, ui->lineEdit_IP_2);
     setTabOrder(ui->lineEdit_IP_2, ui->lineEdit_IP_3);
     setTabOrder(ui->lineEdit_IP_3, ui->lineEdit_IP_4);

@@ -163,10 +163,12 @@ private slots:
             captions << p;
         for (QAbstractButton* p : start->findChildren<QAbstractButton*>())
             captions << p;
+        // The port box shows every port whole.
+        captions << start->findChild<QSpinBox*>(QStringLiteral("spinBox_Port"));
         for (QWidget* p : captions)
         {
             // The address points are narrower than their text by design.
-            if (p->maximumWidth() < p->minimumSizeHint().width())
+            if (p->objectName().startsWith(QLatin1String("label_IP_Point")))
                 continue;
             QVERIFY2(p->width() >= p->minimumSizeHint().width(), qPrintable(p->objectName()));
         }
