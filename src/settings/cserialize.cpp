@@ -145,7 +145,7 @@ void CSerialize::writeChildren(CXmlTextWriter& writer, const CSerializeNode* pNo
             writer.writeEmptyElement(pChild->m_strName, attributesOf(pChild));
             break;
         default:
-            writer.writeTextElement(pChild->m_strName, pChild->m_strText);
+            writer.writeTextElement(pChild->m_strName, pChild->m_strText, attributesOf(pChild));
             writeChildren(writer, pChild);
             break;
         }

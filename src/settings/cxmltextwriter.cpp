@@ -62,14 +62,17 @@ void CXmlTextWriter::writeEmptyElement(const QString& strName, const CXmlAttribu
     endLine();
 }
 
-void CXmlTextWriter::writeTextElement(const QString& strName, const QString& strText)
+void CXmlTextWriter::writeTextElement(const QString& strName, const QString& strText,
+                                      const CXmlAttributeList& attributes)
 {
     beginLine();
     const QString strTag = escapeName(strName);
+    QString strLine = startTagText(strTag, attributes);
     if (strText.isEmpty())
-        m_stream << '<' << strTag << " />";
+        strLine.insert(strLine.size() - 1, QLatin1String(" /"));
     else
-        m_stream << '<' << strTag << '>' << escapeValue(strText) << "</" << strTag << '>';
+        strLine += escapeValue(strText) + QLatin1String("</") + strTag + QLatin1Char('>');
+    m_stream << strLine;
     endLine();
 }
 

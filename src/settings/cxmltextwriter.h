@@ -25,7 +25,9 @@ public:
     void writeStartElement(const QString& strName, const CXmlAttributeList& attributes);
     void writeEndElement(const QString& strName);
     void writeEmptyElement(const QString& strName, const CXmlAttributeList& attributes);
-    void writeTextElement(const QString& strName, const QString& strText);
+    // A text element keeps the attributes it carries, so a load and a save never drop them.
+    void writeTextElement(const QString& strName, const QString& strText,
+                          const CXmlAttributeList& attributes = CXmlAttributeList());
 
     static QString startTagText(const QString& strName, const CXmlAttributeList& attributes);
     static QString escapeName(QString strName);

@@ -6,10 +6,14 @@
 #include "qor_taru_emulator.h"
 
 #include <QDockWidget>
+#include <QLayout>
 #include <QRegExpValidator>
 
 namespace
 {
+// The frame's least width in the form; captions of the current language may need more.
+const int kFrameMinWidth = 300;
+
 // A settings or form text read as a decimal number; anything else is 0.
 int toDecimal(const QString& strText)
 {
@@ -205,4 +209,19 @@ void Main_Widget_Start::retranslate()
     ui->radioButton_File->setText(tr("emul_019"));
     ui->spinBox_Ping->setSuffix(QStringLiteral(" %1").arg(tr("const_001")));
     ui->pushButton_Play->setText(m_bRunning ? tr("emul_021") : tr("emul_020"));
+    fitFrameWidth();
+}
+
+// The form's fixed least width would otherwise win over its content, cutting the longer captions.
+void Main_Widget_Start::fitFrameWidth()
+{
+    // Size caches still hold the previous texts until the next layout pass; drop them now.
+    for (QWidget* pWidget : ui->frame->findChildren<QWidget*>())
+    {
+        if (pWidget->layout())
+            pWidget->layout()->invalidate();
+        pWidget->updateGeometry();
+    }
+    ui->frame->layout()->invalidate();
+    ui->frame->setMinimumWidth(qMax(kFrameMinWidth, ui->frame->minimumSizeHint().width()));
 }

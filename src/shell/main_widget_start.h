@@ -46,6 +46,7 @@ public slots:
 
 private:
     void initForm();
+    void fitFrameWidth();
 
     std::unique_ptr<QOR_Designer_Main_Widget_StartClass> ui;
     QDockWidget* m_pDock = nullptr;

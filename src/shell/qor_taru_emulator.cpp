@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QIcon>
 #include <QKeySequence>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTranslator>
 
 QOR_TARU_Emulator* g_pMainWindow = nullptr;
@@ -245,8 +247,8 @@ void QOR_TARU_Emulator::getEventList(QStringList& list)
 
 void QOR_TARU_Emulator::loadEvents()
 {
-    const QString strPath = QDir::currentPath() +
-                            QStringLiteral("/Temp/events_%1.xml").arg(languageCode(currentLanguageName()));
+    const QString strPath =
+        QDir::currentPath() + QStringLiteral("/Temp/events_%1.xml").arg(languageCode(currentLanguageName()));
     CSerializeItem* pRoot = new CSerializeItem(strPath, QStringLiteral("Events"));
     m_vecEvents.clear();
     for (CSerializeItem* pEvent = pRoot->findFirst("event"); pEvent; pEvent = pRoot->findNext())
@@ -431,7 +433,8 @@ void QOR_TARU_Emulator::slot_triggered_Menu_Save()
     settings.setValue(QStringLiteral("windowState"), saveState(0));
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
 
-    CSerializeItem* pRoot = new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
+    CSerializeItem* pRoot =
+        new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
     // The document is rebuilt from nothing, so keys nobody writes any more disappear.
     pRoot->clear();
     if (CSerializeItem* pMain = pRoot->child("MAIN", 3))
@@ -466,9 +469,10 @@ void QOR_TARU_Emulator::loadSettings()
 {
     QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray(), 0);
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    const bool bGeometry = restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
 
-    CSerializeItem* pRoot = new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
+    CSerializeItem* pRoot =
+        new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
     // Without a readable document nothing is read: every part keeps the values of its form.
     if (pRoot->document())
     {
@@ -487,6 +491,24 @@ void QOR_TARU_Emulator::loadSettings()
             m_pFormSettings->loadSettings(pRoot);
     }
     closeSettings(pRoot, false);
+    // Sized after the language: its texts decide what the parts ask for.
+    if (!bGeometry)
+        setDefaultGeometry();
+}
+
+// Without a saved geometry the window takes the size its parts ask for, within the screen, centred.
+void QOR_TARU_Emulator::setDefaultGeometry()
+{
+    const QSize size = sizeHint().expandedTo(minimumSizeHint());
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    if (!pScreen)
+    {
+        resize(size);
+        return;
+    }
+    const QRect rectFree = pScreen->availableGeometry();
+    setGeometry(
+        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size.boundedTo(rectFree.size()), rectFree));
 }
 
 bool QOR_TARU_Emulator::closeSettings(CSerializeItem* pRoot, bool bSave)
@@ -540,8 +562,8 @@ void QOR_TARU_Emulator::fillLanguages()
     m_strCodeEn = QStringLiteral("en");
     m_pComboLng->clear();
 
-    const QStringList files = QDir(languageDirPath())
-                                  .entryList(QStringList{QStringLiteral("*.qm")}, QDir::Files, QDir::Unsorted);
+    const QStringList files =
+        QDir(languageDirPath()).entryList(QStringList{QStringLiteral("*.qm")}, QDir::Files, QDir::Unsorted);
     QStringList codes;
     for (const QString& strFile : files)
     {

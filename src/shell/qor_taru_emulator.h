@@ -103,6 +103,7 @@ private:
     void removeTranslators();
     void loadEvents();
     void loadSettings();
+    void setDefaultGeometry();
     // Closes the document of a root item (saving it when asked) and deletes the item.
     // False when a save was asked for and nothing was written.
     static bool closeSettings(CSerializeItem* pRoot, bool bSave);

@@ -100,6 +100,20 @@ private slots:
         QCOMPARE(code->currentText(), window.getEventName(0xB013));
         QVERIFY(code->currentText() != russian);
         QCOMPARE(window.getEventCode(code->currentText()), 0xB013);
+
+        // A command whose event has no name leaves no event chosen; a switch keeps it so, and the
+        // records keep the code 0 instead of taking the first event's.
+        window.setWorkPage(0);
+        window.setStateIn(9, true);
+        QCOMPARE(code->currentIndex(), -1);
+        language->setCurrentText(QStringLiteral("Russian (Русский)"));
+        QVERIFY(code->count() > 1);
+        QCOMPARE(code->currentIndex(), -1);
+        uchar aBuf[512] = {};
+        int nLen = 0;
+        editor->getTMI(aBuf, &nLen); // every mask starts with the number and the code
+        QVERIFY(nLen >= 6);
+        QCOMPARE(int(aBuf[4] | (aBuf[5] << 8)), 0);
     }
 };
 

@@ -195,6 +195,9 @@ private slots:
         row("output 2 on", "*!2Y", "checkBox_StateOut1_2", true, 0xA120, 30, 0x02);
         row("output 3 on", "*!3Y", "checkBox_StateOut1_3", true, 0xA130, 30, 0x04);
         row("output 4 on", "*!4Y", "checkBox_StateOut1_4", true, 0xA140, 30, 0x08);
+        row("input 8 off", "*!OFF:8", "checkBox_StateIn1_8", false, 0xB008, 28, 0x00);
+        row("output 1 off", "*!1N", "checkBox_StateOut1_1", false, 0xA112, 30, 0x00);
+        row("output 4 off", "*!4N", "checkBox_StateOut1_4", false, 0xA142, 30, 0x00);
         row("input 9 on", "*!ON:9", "", false, 0, 28, 0x00);
     }
     void commands()

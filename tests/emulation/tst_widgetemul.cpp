@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
@@ -132,6 +133,22 @@ private slots:
         QCOMPARE(numPage()->value(), 12);
         m_window->sendEventRfu(false);
         QCOMPARE(numPage()->value(), 13);
+    }
+
+    // A connection command that asks for the stop never starts a connection while none runs.
+    void stopAfterEventNeverStarts()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        m_window->findChild<QSpinBox*>("spinBox_Port")->setValue(server.serverPort());
+        auto* serverGroup = m_window->findChild<QGroupBox*>("groupBox_Server");
+        QVERIFY(serverGroup->isEnabled());
+        numPage()->setValue(7);
+        m_window->sendEventRcs(true);
+        m_window->sendEventRfu(true);
+        QCOMPARE(numPage()->value(), 9); // both events were composed
+        QVERIFY(serverGroup->isEnabled());
+        QVERIFY(!QTest::qWaitFor([&server] { return server.hasPendingConnections(); }, 300));
     }
 
     void commandsIgnoredOnTrackPage()

@@ -170,6 +170,46 @@ private slots:
         }
     }
 
+    // The program's Save of fresh values, against a file written out by hand: declaration, one tag per
+    // line, tab indentation, LF, the self-closing forms, escaped values, windows-1251 bytes.
+    void programSaveMatchesHandWrittenFile()
+    {
+        const QString strMask3 = QString(254, QLatin1Char('1')) + QLatin1Char('0');
+        const Values values = {
+            {QStringLiteral("MAIN/lng"), QStringLiteral("en")},
+            {QStringLiteral("SERVER/IP"), QStringLiteral("127.0.0.1")},
+            {QStringLiteral("SERVER/Port"), QStringLiteral("9000")},
+            {QStringLiteral("SERVER/Ping"), QStringLiteral("0")},
+            {QStringLiteral("SERVER/PingVal"), QStringLiteral("60")},
+            {QStringLiteral("DEVICE/Imei"), QStringLiteral("350000000000001")},
+            {QStringLiteral("DEVICE/Pre"), QStringLiteral("Ёж&<>\"'")},
+            {QStringLiteral("DEVICE/IdDc"), QStringLiteral("1")},
+            {QStringLiteral("DEVICE/Idobj"), QStringLiteral("-7")},
+            {QStringLiteral("TARU/Type"), QStringLiteral("TARU 2 (0x14)")},
+            {QStringLiteral("TARU/TARU"), QStringLiteral("A&amp;B")},
+            {QStringLiteral("TARU/TARU2"), QString()},
+            {QStringLiteral("TARU/TARU3"), strMask3},
+        };
+        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+                                    "<QOR_Taru_Emulator>\n"
+                                    "\t<MAIN lng=\"en\"/>\n"
+                                    "\t<SERVER IP=\"127.0.0.1\" Port=\"9000\" Ping=\"0\" PingVal=\"60\"/>\n"
+                                    "\t<DEVICE Imei=\"350000000000001\" Pre=\"\xA8\xE6&amp;&lt;&gt;&quot;&apos;\" "
+                                    "IdDc=\"1\" Idobj=\"-7\"/>\n"
+                                    "\t<TARU Type=\"TARU 2 (0x14)\">\n"
+                                    "\t\t<TARU>A&amp;amp;B</TARU>\n"
+                                    "\t\t<TARU2 />\n"
+                                    "\t\t<TARU3>" +
+                                    strMask3.toLatin1() +
+                                    "</TARU3>\n"
+                                    "\t</TARU>\n"
+                                    "</QOR_Taru_Emulator>\n";
+        const QString strPath = m_pWork->filePath(QStringLiteral("setTaru.xml"));
+        QVERIFY(saveLikeProgram(strPath, values));
+        QCOMPARE(fileBytes(strPath), expected);
+        QCOMPARE(loadLikeProgram(strPath), values);
+    }
+
     // A document saved as loaded keeps every value, and a second save changes nothing.
     void saveAsLoadedIsStable()
     {
@@ -448,16 +488,25 @@ private slots:
         QCOMPARE(pNode->m_attributes.at(2)->m_strText, QStringLiteral("&amp;"));
     }
 
+    // Setting a text child commits its own attributes once more; the file holds each of them once, and a
+    // text element keeps its attributes through a load and a save.
     void setTextChildWithAttributes()
     {
         const QString strPath = m_pWork->filePath(QStringLiteral("text.xml"));
         QVERIFY(writeBytes(strPath, "<R><T x=\"1\" y=\"2\">old</T></R>"));
+        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<R>\n"
+                                    "\t<T x=\"1\" y=\"2\">new</T>\n</R>\n";
+        {
+            CSerializeItem root(strPath, QStringLiteral("R"));
+            root.setTextChild(QStringLiteral("T"), QStringLiteral("new"));
+            QCOMPARE(root.getString(QStringLiteral("T")), QStringLiteral("old"));
+            QCOMPARE(root.node()->findChild(QStringLiteral("T"))->m_attributes.count(), 4);
+            QVERIFY(closeRoot(root, true));
+            QCOMPARE(fileBytes(strPath), expected);
+        }
         CSerializeItem root(strPath, QStringLiteral("R"));
-        root.setTextChild(QStringLiteral("T"), QStringLiteral("new"));
-        QCOMPARE(root.getString(QStringLiteral("T")), QStringLiteral("old"));
         QVERIFY(closeRoot(root, true));
-        QCOMPARE(fileBytes(strPath), QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<R>\n"
-                                                "\t<T>new</T>\n</R>\n"));
+        QCOMPARE(fileBytes(strPath), expected);
     }
 
     void clearBelowFirstLevelKeepsTree()

@@ -192,18 +192,28 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("attribute");
         QTest::addColumn<QByteArray>("line");
-        QTest::addRow("empty element") << 3 << "" << QByteArray("\t<a b x=\"&amp;&lt;&gt;&quot;&apos;\"/>\n");
-        QTest::addRow("text element") << 2 << "101" << QByteArray("\t<a_32_b>101</a_32_b>\n");
-        QTest::addRow("empty text element") << 2 << "" << QByteArray("\t<a_32_b />\n");
+        QTest::addRow("empty element")
+            << 3 << "" << true << QByteArray("\t<a_32_b x=\"&amp;&lt;&gt;&quot;&apos;\"/>\n");
+        QTest::addRow("empty element without attributes") << 3 << "" << false << QByteArray("\t<a_32_b/>\n");
+        QTest::addRow("text element") << 2 << "101" << false << QByteArray("\t<a_32_b>101</a_32_b>\n");
+        QTest::addRow("empty text element") << 2 << "" << false << QByteArray("\t<a_32_b />\n");
         QTest::addRow("escaped text")
-            << 2 << "&<>\"'" << QByteArray("\t<a_32_b>&amp;&lt;&gt;&quot;&apos;</a_32_b>\n");
-        QTest::addRow("element") << 0 << "" << QByteArray("\t<a_32_b>\n\t</a_32_b>\n");
+            << 2 << "&<>\"'" << false << QByteArray("\t<a_32_b>&amp;&lt;&gt;&quot;&apos;</a_32_b>\n");
+        QTest::addRow("text element with attribute")
+            << 2 << "101" << true << QByteArray("\t<a_32_b x=\"&amp;&lt;&gt;&quot;&apos;\">101</a_32_b>\n");
+        QTest::addRow("empty text element with attribute")
+            << 2 << "" << true << QByteArray("\t<a_32_b x=\"&amp;&lt;&gt;&quot;&apos;\" />\n");
+        QTest::addRow("element") << 0 << "" << false << QByteArray("\t<a_32_b>\n\t</a_32_b>\n");
+        QTest::addRow("element with attribute")
+            << 1 << "" << true << QByteArray("\t<a_32_b x=\"&amp;&lt;&gt;&quot;&apos;\">\n\t</a_32_b>\n");
     }
     void writerForms()
     {
         QFETCH(int, type);
         QFETCH(QString, text);
+        QFETCH(bool, attribute);
         QFETCH(QByteArray, line);
         CSerialize doc(m_dir.filePath(QStringLiteral("forms.xml")));
         CSerializeNode* pRoot = doc.addNode(nullptr, QStringLiteral("Root"), 0);
@@ -211,10 +221,8 @@ private slots:
         CSerializeNode* pChild = doc.addNode(pRoot, QStringLiteral("a b"), type == 3 ? 3 : 1);
         pChild->m_nType = type;
         pChild->m_strText = text;
-        if (type == 3)
+        if (attribute)
             pChild->addAttribute(QStringLiteral("x"), QStringLiteral("&<>\"'"));
-        if (type == 3)
-            line.replace("a b", "a_32_b");
         QVERIFY(doc.save());
         QCOMPARE(fileBytes(doc.fileName()), declaration() + "<Root>\n" + line + "</Root>\n");
     }

@@ -132,6 +132,46 @@ private slots:
         QVERIFY(logParagraphs(w).constFirst().contains(QStringLiteral("Sent: 1 bytes")));
     }
 
+    // The dock is as wide as its captions need in each language, whatever the form's least width.
+    void dockCaptionsAreNotCut_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addRow("Russian") << QStringList{QStringLiteral("Russian (Русский)")};
+        QTest::addRow("English") << QStringList{QStringLiteral("English")};
+        QTest::addRow("English after Russian")
+            << QStringList{QStringLiteral("Russian (Русский)"), QStringLiteral("English")};
+        QTest::addRow("Russian after English")
+            << QStringList{QStringLiteral("English"), QStringLiteral("Russian (Русский)")};
+    }
+    void dockCaptionsAreNotCut()
+    {
+        QFETCH(QStringList, languages);
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* box = w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
+        for (const QString& language : languages)
+        {
+            box->setCurrentText(language);
+            QCOMPARE(box->currentText(), language);
+            QCoreApplication::processEvents();
+        }
+        auto* start = w.findChild<Main_Widget_Start*>();
+        QList<QWidget*> captions;
+        for (QLabel* p : start->findChildren<QLabel*>())
+            captions << p;
+        for (QAbstractButton* p : start->findChildren<QAbstractButton*>())
+            captions << p;
+        for (QWidget* p : captions)
+        {
+            // The address points are narrower than their text by design.
+            if (p->maximumWidth() < p->minimumSizeHint().width())
+                continue;
+            QVERIFY2(p->width() >= p->minimumSizeHint().width(), qPrintable(p->objectName()));
+        }
+    }
+
     void startStopToggle()
     {
         TestWorkDir dir;
@@ -147,7 +187,9 @@ private slots:
         QCOMPARE(action->toolTip(), trIn("QOR_TARU_Emulator", "emul_003"));
 
         // A language change while running keeps the running tooltip and button text.
-        w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>()->setCurrentText(QStringLiteral("English"));
+        w.findChild<QToolBar*>("mainToolBar")
+            ->findChild<QComboBox*>()
+            ->setCurrentText(QStringLiteral("English"));
         QCOMPARE(action->toolTip(), QStringLiteral("Stop"));
         QCOMPARE(button->text(), QStringLiteral("Stop"));
 

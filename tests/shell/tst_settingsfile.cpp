@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QDomDocument>
 #include <QFile>
@@ -246,8 +247,8 @@ private slots:
         QVERIFY(w.windowTitle() != QStringLiteral("emul_001"));
     }
 
-    // A file that cannot be parsed is never overwritten, and Save says so in the log.
-    void saveOverBrokenFileWritesNothing()
+    // A file that cannot be parsed, or written, is left as it is, and Save says so in the log.
+    void saveThatCannotWriteSaysSo()
     {
         TestWorkDir dir;
         const QByteArray broken = "<QOR_Taru_Emulator><SERVER Port=\"1\"></QOR_Taru";
@@ -258,10 +259,19 @@ private slots:
         QCOMPARE(w.findChild<Main_Widget_Start*>()->getPort(), 9000);
         w.slot_triggered_Menu_Save();
         QCOMPARE(readFile(QString::fromLatin1(kFile)), broken);
-        QVERIFY(logText(w).contains(
-            QCoreApplication::translate("QOR_TARU_Emulator", "emul_530").arg(QString::fromLatin1(kFile))));
+        const QString said =
+            QCoreApplication::translate("QOR_TARU_Emulator", "emul_530").arg(QString::fromLatin1(kFile));
+        QVERIFY(logText(w).contains(said));
         // The window state is kept all the same.
         QVERIFY(QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).contains("windowState"));
+
+        // A folder in the file's place cannot be replaced by the file (root may write anywhere else).
+        QVERIFY(QFile::remove(QString::fromLatin1(kFile)));
+        QVERIFY(QDir().mkdir(QString::fromLatin1(kFile)));
+        w.findChild<QTextEdit*>()->clear();
+        w.slot_triggered_Menu_Save();
+        QVERIFY(QFileInfo(QString::fromLatin1(kFile)).isDir());
+        QVERIFY(logText(w).contains(said));
     }
 
     void quitWritesNothing()

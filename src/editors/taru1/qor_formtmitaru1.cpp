@@ -609,15 +609,17 @@ void QOR_FormTmiTaru1::enableByStruct()
 
 void QOR_FormTmiTaru1::setEventList(QStringList list)
 {
-    // A refill (a language switch reloads the names) keeps the chosen event by its code.
+    // A refill (a language switch reloads the names) keeps the chosen event by its code, and keeps
+    // "no event" after a command whose event has no name, so the records keep their code.
+    const bool bRefill = ui.comboBox_Code->count() > 0;
     const QVariant previous = ui.comboBox_Code->currentData();
     ui.comboBox_Code->clear();
     for (const QString& strName : list)
         ui.comboBox_Code->addItem(strName, g_pMainWindow ? g_pMainWindow->getEventCode(strName) : 0);
-    if (previous.isValid())
+    if (bRefill)
     {
-        const int nIndex = ui.comboBox_Code->findData(previous);
-        if (nIndex >= 0)
+        const int nIndex = previous.isValid() ? ui.comboBox_Code->findData(previous) : -1;
+        if (nIndex >= 0 || !previous.isValid())
             ui.comboBox_Code->setCurrentIndex(nIndex);
     }
 }
