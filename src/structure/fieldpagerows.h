@@ -72,6 +72,22 @@ inline void reportStructSize(int nSize)
         g_pFormSettingsTaru->setSizeStruct(nSize);
 }
 
+// A box slot: a checked box adds the bytes of its fields to the running size, a cleared one
+// takes them away.
+inline void changeBoxBytes(int& nSize, int nState, int nBytes)
+{
+    nSize += nState != 0 ? nBytes : -nBytes;
+    reportStructSize(nSize);
+}
+
+// A list slot: the list's block of nBlock bytes becomes nNewBlock bytes.
+inline void changeListBytes(int& nSize, int& nBlock, int nNewBlock)
+{
+    nSize += nNewBlock - nBlock;
+    nBlock = nNewBlock;
+    reportStructSize(nSize);
+}
+
 // The tyre-sensor list stands for positions 93-96: the sensor count / 2 as a 4-bit number, least
 // significant bit first. Item 0 is none, item i (1-14) 2 * (i + 1) sensors of 3 bytes each.
 constexpr int kTiresFirstBit = 93;

@@ -226,8 +226,7 @@ void QOR_FormSetTaru1::retranslate()
 
 void QOR_FormSetTaru1::changeSize(int nState, int nBytes)
 {
-    m_nSizeStruct += nState != 0 ? nBytes : -nBytes;
-    reportStructSize(m_nSizeStruct);
+    changeBoxBytes(m_nSizeStruct, nState, nBytes);
 }
 
 void QOR_FormSetTaru1::slot_stateChanged_NumPage(int nState)

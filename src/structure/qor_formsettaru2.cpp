@@ -393,24 +393,17 @@ void QOR_FormSetTaru2::keyPressEvent(QKeyEvent* event)
 
 void QOR_FormSetTaru2::changeSize(int nState, int nBytes)
 {
-    m_nSizeStruct += nState != 0 ? nBytes : -nBytes;
-    reportStructSize(m_nSizeStruct);
+    changeBoxBytes(m_nSizeStruct, nState, nBytes);
 }
 
 void QOR_FormSetTaru2::slot_currentIndexChanged_Tires(int nIndex)
 {
-    const int nBytes = tiresBytes(nIndex, m_nTiresBytes);
-    m_nSizeStruct += nBytes - m_nTiresBytes;
-    m_nTiresBytes = nBytes;
-    reportStructSize(m_nSizeStruct);
+    changeListBytes(m_nSizeStruct, m_nTiresBytes, tiresBytes(nIndex, m_nTiresBytes));
 }
 
 void QOR_FormSetTaru2::slot_currentIndexChanged_Passager(int nIndex)
 {
-    const int nBytes = passagerBytes(nIndex, m_nPassagerBytes);
-    m_nSizeStruct += nBytes - m_nPassagerBytes;
-    m_nPassagerBytes = nBytes;
-    reportStructSize(m_nSizeStruct);
+    changeListBytes(m_nSizeStruct, m_nPassagerBytes, passagerBytes(nIndex, m_nPassagerBytes));
 }
 
 void QOR_FormSetTaru2::slot_stateChanged_NumPage(int nState)

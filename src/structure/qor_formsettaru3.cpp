@@ -415,24 +415,17 @@ void QOR_FormSetTaru3::keyPressEvent(QKeyEvent* pEvent)
 
 void QOR_FormSetTaru3::changeSize(int nState, int nBytes)
 {
-    m_nSizeStruct += nState != 0 ? nBytes : -nBytes;
-    reportStructSize(m_nSizeStruct);
+    changeBoxBytes(m_nSizeStruct, nState, nBytes);
 }
 
 void QOR_FormSetTaru3::slot_currentIndexChanged_Tires(int nIndex)
 {
-    const int nBytes = tiresBytes(nIndex, m_nTiresBytes);
-    m_nSizeStruct += nBytes - m_nTiresBytes;
-    m_nTiresBytes = nBytes;
-    reportStructSize(m_nSizeStruct);
+    changeListBytes(m_nSizeStruct, m_nTiresBytes, tiresBytes(nIndex, m_nTiresBytes));
 }
 
 void QOR_FormSetTaru3::slot_currentIndexChanged_Passager(int nIndex)
 {
-    const int nBytes = passagerBytes(nIndex, m_nPassagerBytes);
-    m_nSizeStruct += nBytes - m_nPassagerBytes;
-    m_nPassagerBytes = nBytes;
-    reportStructSize(m_nSizeStruct);
+    changeListBytes(m_nSizeStruct, m_nPassagerBytes, passagerBytes(nIndex, m_nPassagerBytes));
 }
 
 // One slot per box; each adds or removes the bytes its fields take in the record.
