@@ -108,13 +108,16 @@ void Taru_Widget_File::clearFile()
     qDeleteAll(m_vecPage3);
     m_vecPage3.clear();
     ui.lineEdit_FileName->clear();
-    ui.lineEdit_FileName->setText(tr("emul_047"));
+    m_pFileNameKey = "emul_047";
+    ui.lineEdit_FileName->setText(tr(m_pFileNameKey));
     ui.frame_FileProgress->hide();
     ui.frame_File->hide();
     ui.label_FileDeviceTypeValue->clear();
     ui.label_FileModifValue->clear();
     ui.label_FileTmiCountValue->clear();
     ui.horizontalSlider_Player->setValue(ui.horizontalSlider_Player->minimum());
+    // The form's sample counter would read as a loaded track.
+    ui.label_PlayerCurNumber->setText(QStringLiteral("0 / 0"));
     slot_pressed_BtnPlayer_Stop();
     ui.horizontalSlider_Speed->setValue(5);
     ui.radioButton_SpeedReal->setChecked(true);
@@ -125,7 +128,8 @@ void Taru_Widget_File::clearFile()
     ui.spinBox_ChangeCodeValue->setEnabled(false);
     ui.spinBox_ChangeCodeValue->setValue(1);
     ui.checkBox_Repeat->setChecked(false);
-    ui.label_TmiParamText->setText(tr("emul_047"));
+    m_pPointTextKey = "emul_047";
+    ui.label_TmiParamText->setText(tr(m_pPointTextKey));
 }
 
 void Taru_Widget_File::retranslate()
@@ -151,6 +155,10 @@ void Taru_Widget_File::retranslate()
     ui.checkBox_ChangeCode->setText(tr("emul_044"));
     ui.checkBox_Repeat->setText(tr("emul_045"));
     ui.groupBox_2->setTitle(tr("emul_046"));
+    if (m_pFileNameKey)
+        ui.lineEdit_FileName->setText(tr(m_pFileNameKey));
+    if (m_pPointTextKey)
+        ui.label_TmiParamText->setText(tr(m_pPointTextKey));
 }
 
 void Taru_Widget_File::setConnected(bool bConnected)
@@ -222,7 +230,10 @@ bool Taru_Widget_File::loadFileTMI(const QString& strFileName)
         m_nFileType = reader.layout();
     }
     if (bReplaced)
+    {
+        m_pFileNameKey = nullptr;
         ui.lineEdit_FileName->setText(strFileName);
+    }
     initPlayer();
     return true;
 }
@@ -277,12 +288,16 @@ void Taru_Widget_File::initPlayer()
 void Taru_Widget_File::showPoint(int nIndex)
 {
     QString text;
+    m_pPointTextKey = nullptr;
     if (m_nFileType == 3 && nIndex >= 0 && nIndex < m_vecPage3.size() && m_vecPage3.at(nIndex))
         text = pointText(m_vecPage3.at(nIndex));
     else if (m_nFileType != 3 && nIndex >= 0 && nIndex < m_vecPage2.size() && m_vecPage2.at(nIndex))
         text = pointText(m_vecPage2.at(nIndex));
     else
-        text = tr("emul_048");
+    {
+        m_pPointTextKey = "emul_048";
+        text = tr(m_pPointTextKey);
+    }
     ui.label_TmiParamText->setText(text);
 }
 

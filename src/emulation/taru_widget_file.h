@@ -77,4 +77,8 @@ private:
     int m_nTimeZone = 0;
     // Set while a repeated one-point track waits on the timer to start again.
     bool m_bRestart = false;
+    // Placeholder keys shown instead of a file name or a point, so a language
+    // switch can set them again; empty while real content is shown.
+    const char* m_pFileNameKey = nullptr;
+    const char* m_pPointTextKey = nullptr;
 };

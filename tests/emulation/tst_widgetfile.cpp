@@ -71,6 +71,7 @@ private slots:
     void unopenableFileKeepsTheTrack();
     void taru3FileWithoutPointsKeepsTheTrack();
     void retranslate();
+    void placeholdersFollowTheLanguage();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -151,6 +152,7 @@ void TestWidgetFile::defaults()
     QVERIFY(child<QFrame>("frame_FileProgress")->isHidden());
     QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
     QCOMPARE(m_pPlayer->fileType(), 0);
+    QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), QString("0 / 0"));
 
     child<QCheckBox>("checkBox_ChangeCode")->setChecked(true);
     QVERIFY(ownEnabled(code));
@@ -449,6 +451,42 @@ void TestWidgetFile::retranslate()
         QVERIFY(!m_pPlayer->tr("emul_048").startsWith("emul_"));
         QCoreApplication::removeTranslator(&translator);
     }
+}
+
+// The "no file" and "no point" texts are placeholders, not content: they must
+// follow a language switch, while a loaded file's name and a point's text stay.
+void TestWidgetFile::placeholdersFollowTheLanguage()
+{
+    QTranslator english;
+    QVERIFY(english.load(m_pWorkDir->filePath("Language/emul_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    m_pPlayer->retranslate();
+    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), QString("No file selected"));
+    QCOMPARE(child<QLabel>("label_TmiParamText")->text(), QString("No file selected"));
+    QCoreApplication::removeTranslator(&english);
+
+    QTranslator russian;
+    QVERIFY(russian.load(m_pWorkDir->filePath("Language/emul_ru.qm")));
+    QCoreApplication::installTranslator(&russian);
+    m_pPlayer->retranslate();
+    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), m_pPlayer->tr("emul_047"));
+    QCOMPARE(child<QLabel>("label_TmiParamText")->text(), m_pPlayer->tr("emul_047"));
+    QVERIFY(!child<QLineEdit>("lineEdit_FileName")->text().startsWith("No file"));
+
+    load(taru2Track(evenTimes(3, 1)));
+    const QString name = child<QLineEdit>("lineEdit_FileName")->text();
+    const QString point = child<QLabel>("label_TmiParamText")->text();
+    m_pPlayer->retranslate();
+    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), name);
+    QCOMPARE(child<QLabel>("label_TmiParamText")->text(), point);
+
+    QVERIFY(m_pPlayer->openFile(writeFile("empty.xml", "<TMI modification=\"6\">\n<countPage>0</countPage>\n")));
+    QCOMPARE(child<QLabel>("label_TmiParamText")->text(), m_pPlayer->tr("emul_048"));
+    QCoreApplication::removeTranslator(&russian);
+    QCoreApplication::installTranslator(&english);
+    m_pPlayer->retranslate();
+    QCOMPARE(child<QLabel>("label_TmiParamText")->text(), m_pPlayer->tr("emul_048"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 QTEST_MAIN(TestWidgetFile)
