@@ -350,7 +350,10 @@ void tst_Connection::refusedConnectionReturnsToStopped()
     setUpDock(port);
     start();
     QVERIFY(QTest::qWaitFor([&] { return isStopped(); }, 5000));
-    QVERIFY2(log().contains("refused", Qt::CaseInsensitive), qPrintable(log()));
+    // The socket's own error text, in the language of the window (Qt's Russian texts ship too).
+    const QString refused = QCoreApplication::translate("QNativeSocketEngine", "Connection refused");
+    QVERIFY2(refused != QLatin1String("Connection refused"), "Qt's Russian texts are not installed");
+    QVERIFY2(log().contains(refused, Qt::CaseInsensitive), qPrintable(log()));
     QVERIFY(!log().contains(trIn("QOR_TARU_Emulator", "emul_465")));
 }
 

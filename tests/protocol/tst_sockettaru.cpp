@@ -621,7 +621,10 @@ void tst_SocketTaru::refusedConnection()
     client.connectToServer("127.0.0.1", port);
     QVERIFY(QTest::qWaitFor([&] { return m_calls.contains("stopRunning"); }, 5000));
     QCOMPARE(m_calls.size(), 2);
-    QVERIFY(m_calls[0].startsWith("logText ") && m_calls[0].contains("refused", Qt::CaseInsensitive));
+    // The socket's own error text, in whatever language Qt's translations give it.
+    const QString refused = QCoreApplication::translate("QNativeSocketEngine", "Connection refused");
+    QVERIFY2(m_calls[0].startsWith("logText ") && m_calls[0].contains(refused, Qt::CaseInsensitive),
+             qPrintable(m_calls[0]));
     QVERIFY(!client.isConnected());
 }
 
