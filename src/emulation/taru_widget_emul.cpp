@@ -1,5 +1,6 @@
 #include "taru_widget_emul.h"
 
+#include "fitwidths.h"
 #include "qor_formtmitaru1.h"
 #include "qor_taru_emulator.h"
 #include "tmisizes.h"
@@ -23,6 +24,8 @@ Taru_Widget_Emul::Taru_Widget_Emul(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
     initForm();
+    // The row is measured without the button TARU 1 has no use for.
+    updateExtButton();
     retranslate();
     ui.frame_Btn->setEnabled(false);
 }
@@ -68,6 +71,15 @@ void Taru_Widget_Emul::retranslate()
 
     if (m_pFormTmi1)
         m_pFormTmi1->retranslate();
+    fitSendRow();
+}
+
+// The buttons' least width in the form is below their longer texts, and it, not the text, is what
+// the row shrinks them to. The row claims room for every shown button's whole text instead.
+void Taru_Widget_Emul::fitSendRow()
+{
+    dropLayoutCaches(ui.frame_Btn);
+    ui.frame_Btn->setMinimumWidth(ui.frame_Btn->sizeHint().width());
 }
 
 // ---- structure selection -----------------------------------------------------------------------
@@ -92,6 +104,7 @@ void Taru_Widget_Emul::setStructBytes(const char* pBytes, int nSize)
 void Taru_Widget_Emul::updateExtButton()
 {
     ui.pushButton_sendExtTMI->setVisible(m_nTypeStruct != kTypeTaru1);
+    fitSendRow();
 }
 
 void Taru_Widget_Emul::setConnected(bool bConnected)

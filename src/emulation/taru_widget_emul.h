@@ -46,6 +46,7 @@ public slots:
 private:
     void initForm();
     void updateExtButton();
+    void fitSendRow();
 
     // Runs f on the editor of the selected structure. The TARU 2 and TARU 3 editors join here
     // (as m_pFormTmi2 and m_pFormTmi3) when they exist; until then their structures get nothing.

@@ -2,12 +2,16 @@
 #include "ui_qor_formsettingstaru.h"
 
 #include "cserializeitem.h"
+#include "fitwidths.h"
 #include "qor_formsettaru1.h"
 #include "qor_formsettaru2.h"
 #include "qor_formsettaru3.h"
 #include "qor_taru_emulator.h"
 
 #include <QGridLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cstring>
 
@@ -223,4 +227,43 @@ void QOR_FormSettingsTARU::retranslate()
         m_pFormSetTaru2->retranslate();
     if (m_pFormSetTaru3)
         m_pFormSetTaru3->retranslate();
+    // Some check boxes and titles of the pages have fixed widths narrower than their texts.
+    fitWidthsToTexts(this);
+}
+
+// The form's size is smaller than the TARU 1 and TARU 3 pages, which then scroll both ways: the
+// dialog opens large enough for its largest page, as far as the screen allows.
+void QOR_FormSettingsTARU::setVisible(bool bVisible)
+{
+    if (bVisible && !isVisible())
+    {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize available = screen()->availableGeometry().size() - frame;
+        resize(size().expandedTo(pagesSize()).boundedTo(available).expandedTo(minimumSize()));
+    }
+    QDialog::setVisible(bVisible);
+}
+
+// The dialog's size with every page's scrolled content in full view.
+QSize QOR_FormSettingsTARU::pagesSize()
+{
+    dropLayoutCaches(this);
+    QSize pages;
+    for (int i = 0; i < m_ui->stackedWidget->count(); ++i)
+    {
+        QWidget* pPage = m_ui->stackedWidget->widget(i);
+        // A scroll area asks for no more than a few dozen lines of text; a page needs all its content.
+        QSize grow;
+        for (QScrollArea* pArea : pPage->findChildren<QScrollArea*>())
+        {
+            if (!pArea->widget())
+                continue;
+            const int nFrame = 2 * pArea->frameWidth();
+            const QSize full = pArea->widget()->sizeHint() +
+                               QSize(nFrame + pArea->verticalScrollBar()->sizeHint().width(), nFrame);
+            grow = grow.expandedTo(full - pArea->sizeHint());
+        }
+        pages = pages.expandedTo(pPage->sizeHint() + grow.expandedTo(QSize(0, 0)));
+    }
+    return sizeHint() + (pages - m_ui->stackedWidget->sizeHint()).expandedTo(QSize(0, 0));
 }

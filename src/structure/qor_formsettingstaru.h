@@ -40,6 +40,7 @@ public:
     void loadSettings(CSerializeItem* pRoot);
     void saveSettings(CSerializeItem* pRoot);
     void retranslate();
+    void setVisible(bool bVisible) override;
 
 public slots:
     void slot_currentIndexChanged_TaruTypeStruct(int nIndex);
@@ -53,6 +54,7 @@ private:
     template <typename F> auto onPage(int nType, F f);
     int pageSize(int nType);
     int pageMaxSize(int nType);
+    QSize pagesSize();
 
     std::unique_ptr<QOR_Designer_FormSettingsTARUClass> m_ui;
     QOR_FormSetTaru1* m_pFormSetTaru1 = nullptr;

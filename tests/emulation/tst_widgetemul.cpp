@@ -76,6 +76,45 @@ private slots:
             QCOMPARE(w<QPushButton>(name)->minimumWidth(), 145);
     }
 
+    // Laid out as narrow as the page may make it, the send row still shows every button's text.
+    void sendRowNotCut_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<int>("structure");
+        const QString ru = QStringLiteral("Russian (Русский)");
+        const QString en = QStringLiteral("English");
+        QTest::addRow("Russian, TARU 1") << QStringList{ru} << 0;
+        QTest::addRow("Russian, TARU 2") << QStringList{ru} << 1;
+        QTest::addRow("English, TARU 3") << QStringList{en} << 2;
+        QTest::addRow("English after Russian, TARU 2") << QStringList{ru, en} << 1;
+        QTest::addRow("Russian after English, TARU 1") << QStringList{en, ru} << 0;
+    }
+    void sendRowNotCut()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(int, structure);
+        auto* language = m_window->findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
+        for (const QString& name : languages)
+            language->setCurrentText(name);
+        QCOMPARE(language->currentText(), languages.last());
+        m_page->setTypeStruct(structure);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+        auto* row = w<QWidget>("frame_Btn");
+        // What the page's layout may shrink the row to; the row lays out its buttons at once.
+        row->resize(QWidgetItem(row).minimumSize().width(), row->height());
+        int nShown = 0;
+        for (QPushButton* button : row->findChildren<QPushButton*>())
+        {
+            if (!button->isVisibleTo(row))
+                continue;
+            ++nShown;
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        }
+        QCOMPARE(nShown, structure == 0 ? 4 : 5);
+    }
+
     void sendRowFollowsConnection()
     {
         auto* row = w<QWidget>("frame_Btn");

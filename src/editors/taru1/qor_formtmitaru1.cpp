@@ -1,6 +1,7 @@
 #include "qor_formtmitaru1.h"
 
 #include "fieldmask.h"
+#include "fitwidths.h"
 #include "qor_taru_emulator.h"
 #include "tmirecord_taru1.h"
 
@@ -238,10 +239,13 @@ void QOR_FormTmiTaru1::slot_stateChanged_Temp_8(int nState)
 void QOR_FormTmiTaru1::slot_toggled_CAN_FuelLevel(bool bState)
 {
     applyLevelUnit(ui.spinBox_CAN_FuelLevel, bState);
+    // "100  %" is wider than the box's plain values.
+    fitWidthsToTexts(this);
 }
 void QOR_FormTmiTaru1::slot_toggled_CAN_LevelFiltr(bool bState)
 {
     applyLevelUnit(ui.spinBox_CAN_LevelFiltr, bState);
+    fitWidthsToTexts(this);
 }
 
 void QOR_FormTmiTaru1::slot_stateChanged_FuelConsumption(int nState)
@@ -287,14 +291,18 @@ void QOR_FormTmiTaru1::slot_stateChanged_EngineTurns(int nState)
 void QOR_FormTmiTaru1::slot_stateChanged_PedalAccel(int nState)
 {
     applyPercentPresence(ui.spinBox_CAN_PedalAccel, nState != 0);
+    // "100  %" is wider than the no-data marker.
+    fitWidthsToTexts(this);
 }
 void QOR_FormTmiTaru1::slot_stateChanged_PedalStop(int nState)
 {
     applyPercentPresence(ui.spinBox_CAN_PedalStop, nState != 0);
+    fitWidthsToTexts(this);
 }
 void QOR_FormTmiTaru1::slot_stateChanged_EngineLoad(int nState)
 {
     applyPercentPresence(ui.spinBox_CAN_EngineLoad, nState != 0);
+    fitWidthsToTexts(this);
 }
 void QOR_FormTmiTaru1::slot_stateChanged_TimeTO(int nState)
 {
@@ -775,4 +783,8 @@ void QOR_FormTmiTaru1::retranslate()
     ui.comboBox_Module1_GSM->insertItems(0, QStringList{tr("emul_240"), tr("emul_241")});
     if (nNetwork > 0)
         ui.comboBox_Module1_GSM->setCurrentIndex(nNetwork);
+    fitComboToItems(ui.comboBox_Module1_GSM);
+
+    // The form's narrow captions ("№ записи", "Код события") are too narrow for their texts.
+    fitWidthsToTexts(this);
 }

@@ -1,0 +1,101 @@
+#include "fitwidths.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QVariant>
+
+namespace
+{
+
+// Dynamic properties that keep the form's own limits across language switches.
+const char* const kFormMinWidth = "fitWidths_formMinWidth";
+const char* const kFormMaxWidth = "fitWidths_formMaxWidth";
+
+// Widgets whose size hint is the width of their text: one-line labels, buttons, and spin boxes
+// (the widest value of their range with its suffix).
+bool showsOneLineText(const QWidget* pWidget)
+{
+    if (qobject_cast<const QAbstractSpinBox*>(pWidget))
+        return true;
+    if (auto* pLabel = qobject_cast<const QLabel*>(pWidget))
+        return !pLabel->wordWrap() && !pLabel->text().isEmpty();
+    if (auto* pButton = qobject_cast<const QAbstractButton*>(pWidget))
+        return !pButton->text().isEmpty();
+    return false;
+}
+
+// A widget the form gave a least or greatest width (or that was already fitted).
+bool hasFormLimits(const QWidget* pWidget)
+{
+    return pWidget->property(kFormMinWidth).isValid() || pWidget->minimumWidth() > 0 ||
+           pWidget->maximumWidth() < QWIDGETSIZE_MAX;
+}
+
+int formLimit(QWidget* pWidget, const char* pName, int nCurrent)
+{
+    const QVariant stored = pWidget->property(pName);
+    if (stored.isValid())
+        return stored.toInt();
+    pWidget->setProperty(pName, nCurrent);
+    return nCurrent;
+}
+
+void fitWidth(QWidget* pWidget, int nNeeded)
+{
+    const int nFormMin = formLimit(pWidget, kFormMinWidth, pWidget->minimumWidth());
+    const int nFormMax = formLimit(pWidget, kFormMaxWidth, pWidget->maximumWidth());
+    // A set least width replaces the content's own in the layout, so it must cover the content.
+    pWidget->setMinimumWidth(nFormMin > 0 ? qMax(nFormMin, nNeeded) : 0);
+    pWidget->setMaximumWidth(qMax(nFormMax, nNeeded));
+}
+
+} // namespace
+
+void fitWidthsToTexts(QWidget* pRoot)
+{
+    // Parents come before their children here; walked backwards, contents are fitted before
+    // what holds them.
+    const QList<QWidget*> widgets = pRoot->findChildren<QWidget*>();
+    for (QWidget* pWidget : widgets)
+        if (!pWidget->layout() && showsOneLineText(pWidget) && hasFormLimits(pWidget))
+            fitWidth(pWidget, pWidget->sizeHint().width());
+
+    dropLayoutCaches(pRoot);
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it)
+    {
+        QWidget* pWidget = *it;
+        if (pWidget->layout() && hasFormLimits(pWidget))
+            fitWidth(pWidget, pWidget->minimumSizeHint().width());
+    }
+}
+
+void dropLayoutCaches(QWidget* pRoot)
+{
+    for (QWidget* pWidget : pRoot->findChildren<QWidget*>())
+    {
+        if (pWidget->layout())
+            pWidget->layout()->invalidate();
+        pWidget->updateGeometry();
+    }
+    if (pRoot->layout())
+        pRoot->layout()->invalidate();
+}
+
+void fitComboToItems(QComboBox* pBox)
+{
+    const QFontMetrics metrics = pBox->fontMetrics();
+    int nText = 0;
+    for (int i = 0; i < pBox->count(); ++i)
+        nText = qMax(nText, metrics.horizontalAdvance(pBox->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(pBox);
+    option.editable = pBox->isEditable();
+    const QSize contents(nText, metrics.height());
+    pBox->setMinimumWidth(
+        pBox->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, pBox).width());
+}

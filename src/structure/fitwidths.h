@@ -1,0 +1,18 @@
+#pragma once
+
+class QComboBox;
+class QWidget;
+
+// Widens the widgets below pRoot whose form-given width limits would cut their current texts:
+// one-line labels, buttons and spin boxes get at least their text's width, and frames or groups with a least
+// width get at least what their content needs. Called again after a language switch, it measures
+// from the form's limits, so shorter texts get the designed widths back.
+void fitWidthsToTexts(QWidget* pRoot);
+
+// Makes the layouts below pRoot (and its own) measure their items afresh: they keep the sizes of
+// the previous texts until the next layout pass.
+void dropLayoutCaches(QWidget* pRoot);
+
+// Gives a box room for its longest entry. A box that measured itself while empty keeps that
+// narrow measure after it is filled, and the layout may then cut its entries.
+void fitComboToItems(QComboBox* pBox);
