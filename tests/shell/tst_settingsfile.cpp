@@ -257,6 +257,9 @@ private slots:
         // Nothing was read: the form's own values stand (the IMEI digit 1, not the file default 0).
         QCOMPARE(w.findChild<Main_Widget_Start*>()->getImei(), QStringLiteral("100000000000001"));
         QCOMPARE(w.findChild<Main_Widget_Start*>()->getPort(), 9000);
+        // The language is the default one, whatever order the language folder lists its files in.
+        QCOMPARE(w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>()->currentText(),
+                 QStringLiteral("Russian (Русский)"));
         w.slot_triggered_Menu_Save();
         QCOMPARE(readFile(QString::fromLatin1(kFile)), broken);
         const QString said =
