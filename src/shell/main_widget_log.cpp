@@ -22,7 +22,14 @@ Main_Widget_Log::Main_Widget_Log(QDockWidget* pDock, QWidget* parent)
     connect(bar, &QScrollBar::valueChanged, this,
             [this, bar](int nValue) { m_bFollow = nValue >= bar->maximum(); });
     // A longer document or a smaller view grows the range without moving the bar off the end it was at.
-    connect(bar, &QScrollBar::rangeChanged, this, [this] { scrollToEnd(); });
+    connect(bar, &QScrollBar::rangeChanged, this,
+            [this](int, int nMax)
+            {
+                // A log that fits the view is read at its end.
+                if (nMax <= 0)
+                    m_bFollow = true;
+                scrollToEnd();
+            });
 
     if (m_pDock)
     {
@@ -111,6 +118,7 @@ void Main_Widget_Log::slot_pressedBtnClear()
 {
     ui->textEdit->clear();
     m_cursorEnd = QTextCursor(ui->textEdit->document());
+    m_bFollow = true;
 }
 
 void Main_Widget_Log::retranslate()

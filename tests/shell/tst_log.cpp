@@ -161,6 +161,14 @@ private slots:
         bar->setValue(bar->maximum());
         f.log->addText(QStringLiteral("again"));
         QCOMPARE(bar->value(), bar->maximum());
+
+        // Cleared while the user was reading the top: the new log is followed again.
+        bar->setValue(0);
+        f.log->slot_pressedBtnClear();
+        for (int i = 0; i < 60; ++i)
+            f.log->addText(QStringLiteral("line %1").arg(i));
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     void readOnlyWithoutUndo()
