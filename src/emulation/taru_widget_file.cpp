@@ -353,9 +353,13 @@ template <typename Page> void Taru_Widget_File::sendPage(const QVector<Page*>& v
         m_pTimerPlay->start(getPlayInterval());
         return;
     }
-    // The track has ended.
+    finishTrack();
+}
+
+void Taru_Widget_File::finishTrack()
+{
     const bool repeat = ui.checkBox_Repeat->isChecked();
-    if (!repeat || vecPages.size() > 1)
+    if (!repeat || pointCount() > 1)
     {
         slot_pressed_BtnPlayer_Stop();
         if (repeat)
@@ -406,6 +410,12 @@ void Taru_Widget_File::slot_timeout_TimerPlay()
     {
         ui.horizontalSlider_Player->setValue(value + 1);
         sendPointTimer(value);
+    }
+    else if (m_nPlayState == StatePlaying && pointCount() > 0)
+    {
+        // Moved onto the last point while playing: the track has ended there, so it stops or
+        // repeats instead of showing "playing" with nothing left to send.
+        finishTrack();
     }
 }
 

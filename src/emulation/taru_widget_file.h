@@ -67,6 +67,8 @@ private:
     void showTrackTimes();
     quint32 pageTime(int nIndex) const;
     template <typename Page> void sendPage(const QVector<Page*>& vecPages, int nIndex);
+    // The last point has gone out: stop, or start again when the track repeats.
+    void finishTrack();
 
     QOR_Designer_Taru_Widget_FileClass ui;
     QVector<TmiPage_Taru2*> m_vecPage2;

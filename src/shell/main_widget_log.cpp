@@ -18,6 +18,19 @@ Main_Widget_Log::Main_Widget_Log(QDockWidget* pDock, QWidget* parent)
     ui->textEdit->setUndoRedoEnabled(false);
     m_cursorEnd = QTextCursor(ui->textEdit->document());
 
+    QScrollBar* bar = ui->textEdit->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int nValue) { m_bFollow = nValue >= bar->maximum(); });
+    // A longer document or a smaller view grows the range without moving the bar off the end it was at.
+    connect(bar, &QScrollBar::rangeChanged, this,
+            [this](int, int nMax)
+            {
+                // A log that fits the view is read at its end.
+                if (nMax <= 0)
+                    m_bFollow = true;
+                scrollToEnd();
+            });
+
     if (m_pDock)
     {
         m_pDock->setWidget(this);
@@ -30,16 +43,10 @@ Main_Widget_Log::Main_Widget_Log(QDockWidget* pDock, QWidget* parent)
         m_pTitleBar->retranslate();
 }
 
-bool Main_Widget_Log::isAtBottom() const
-{
-    const QScrollBar* bar = ui->textEdit->verticalScrollBar();
-    return bar->value() >= bar->maximum();
-}
-
-void Main_Widget_Log::scrollToEnd(bool bWasAtBottom)
+void Main_Widget_Log::scrollToEnd()
 {
     // Follow new entries only while the user has not scrolled back to read older ones.
-    if (bWasAtBottom)
+    if (m_bFollow)
     {
         QScrollBar* bar = ui->textEdit->verticalScrollBar();
         bar->setValue(bar->maximum());
@@ -66,11 +73,10 @@ void Main_Widget_Log::appendText(const QString& strText)
 
 void Main_Widget_Log::addText(QString strText)
 {
-    const bool bAtBottom = isAtBottom();
     m_cursorEnd.beginEditBlock();
     appendText(strText);
     m_cursorEnd.endEditBlock();
-    scrollToEnd(bAtBottom);
+    scrollToEnd();
 }
 
 QString Main_Widget_Log::hexDump(const char* pData, int nLen)
@@ -98,7 +104,6 @@ void Main_Widget_Log::addPacket(int nDir, const char* pData, int nLen)
         QStringLiteral("<b>%1 %2: %3 %4</b>")
             .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss:z")),
                  nDir == 1 ? tr("emul_027") : tr("emul_028"), QString::number(nLen), tr("const_002"));
-    const bool bAtBottom = isAtBottom();
     m_cursorEnd.beginEditBlock();
     appendText(strHeader);
     beginParagraph();
@@ -106,13 +111,14 @@ void Main_Widget_Log::addPacket(int nDir, const char* pData, int nLen)
     beginParagraph();
     m_cursorEnd.insertText(QStringLiteral(" "), QTextCharFormat());
     m_cursorEnd.endEditBlock();
-    scrollToEnd(bAtBottom);
+    scrollToEnd();
 }
 
 void Main_Widget_Log::slot_pressedBtnClear()
 {
     ui->textEdit->clear();
     m_cursorEnd = QTextCursor(ui->textEdit->document());
+    m_bFollow = true;
 }
 
 void Main_Widget_Log::retranslate()

@@ -37,12 +37,13 @@ private:
     // Starts a new paragraph at the end of the log (the first one fills the empty document).
     void beginParagraph();
     void appendText(const QString& strText);
-    void scrollToEnd(bool bWasAtBottom);
-    bool isAtBottom() const;
+    void scrollToEnd();
 
     std::unique_ptr<QOR_Designer_Main_Widget_LogClass> ui;
     QDockWidget* m_pDock = nullptr;
     QOR_DocWidgetTitleBar* m_pTitleBar = nullptr;
     // Writes always go through this cursor at the end, whatever the user selects in the view.
     QTextCursor m_cursorEnd;
+    // The view follows new entries until the user scrolls back; a resize of the dock keeps it so.
+    bool m_bFollow = true;
 };

@@ -14,10 +14,26 @@ namespace
 // The frame's least width in the form; captions of the current language may need more.
 const int kFrameMinWidth = 300;
 
-// A settings or form text read as a decimal number; anything else is 0.
+// A settings or form text read as a decimal number; anything else is 0. The identifiers go on the
+// wire as uint32, so numbers up to 4294967295 keep their bits in the int.
 int toDecimal(const QString& strText)
 {
-    return strText.toInt();
+    bool bOk = false;
+    const uint nValue = strText.toUInt(&bOk);
+    return bOk ? int(nValue) : strText.toInt();
+}
+
+// An identifier from the settings file, shown as the number that goes on the wire.
+QString idText(CSerializeItem* pItem, const QString& strKey, int nDefault)
+{
+    bool bOk = false;
+    const uint nValue = pItem->getString(strKey, QString()).trimmed().toUInt(&bOk);
+    return QString::number(bOk ? nValue : uint(pItem->getInt(strKey, nDefault)));
+}
+
+void setIdText(CSerializeItem* pItem, const QString& strKey, int nValue)
+{
+    pItem->setString(strKey, QString::number(uint(nValue)));
 }
 } // namespace
 
@@ -165,8 +181,8 @@ void Main_Widget_Start::loadSettings(CSerializeItem* pRoot)
         const QChar last = strImei.isEmpty() ? QChar() : strImei.at(strImei.size() - 1);
         ui->spinBox_Imei->setValue(last.isDigit() ? last.digitValue() : 0);
         ui->lineEdit_Preambula->setText(pDevice->getString(QStringLiteral("Pre"), QStringLiteral("@QOR")));
-        ui->lineEdit_IdDc->setText(QString::number(pDevice->getInt(QStringLiteral("IdDc"), 1)));
-        ui->lineEdit_IdObj->setText(QString::number(pDevice->getInt(QStringLiteral("Idobj"), 0)));
+        ui->lineEdit_IdDc->setText(idText(pDevice, QStringLiteral("IdDc"), 1));
+        ui->lineEdit_IdObj->setText(idText(pDevice, QStringLiteral("Idobj"), 0));
         delete pDevice;
     }
 }
@@ -190,8 +206,8 @@ void Main_Widget_Start::saveSettings(CSerializeItem* pRoot)
         pDevice->clear();
         pDevice->setString(QStringLiteral("Imei"), getImei());
         pDevice->setString(QStringLiteral("Pre"), getPreamble());
-        pDevice->setInt(QStringLiteral("IdDc"), getIdDc());
-        pDevice->setInt(QStringLiteral("Idobj"), getIdObj());
+        setIdText(pDevice, QStringLiteral("IdDc"), getIdDc());
+        setIdText(pDevice, QStringLiteral("Idobj"), getIdObj());
         pDevice->commit();
         delete pDevice;
     }

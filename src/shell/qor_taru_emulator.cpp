@@ -473,18 +473,22 @@ void QOR_TARU_Emulator::loadSettings()
 
     CSerializeItem* pRoot =
         new CSerializeItem(QString::fromLatin1(kSettingsFile), QString::fromLatin1(kSettingsRoot));
-    // Without a readable document nothing is read: every part keeps the values of its form.
+    // Without a readable document nothing is read: every part keeps the values of its form, and the
+    // language is the default one rather than whichever file the directory happens to list first.
+    QString strCode = QStringLiteral("ru");
     if (pRoot->document())
     {
-        QString strCode = QStringLiteral("ru");
         if (CSerializeItem* pMain = pRoot->child("MAIN", 0))
         {
             strCode = pMain->getString(QStringLiteral("lng"), strCode);
             delete pMain;
         }
-        // Selecting another entry installs that language through the box's change signal.
-        m_pComboLng->setCurrentIndex(
-            m_pComboLng->findText(languageName(strCode), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+    // Selecting another entry installs that language through the box's change signal.
+    m_pComboLng->setCurrentIndex(
+        m_pComboLng->findText(languageName(strCode), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (pRoot->document())
+    {
         if (m_pWidgetStart)
             m_pWidgetStart->loadSettings(pRoot);
         if (m_pFormSettings)

@@ -62,6 +62,8 @@ private slots:
     void pauseResendsThePoint();
     void playStartsAtTheSliderPosition();
     void trackEndStops();
+    void lastDuringPlaybackEndsTheTrack_data();
+    void lastDuringPlaybackEndsTheTrack();
     void repeatOnePointTrackGoesThroughTheTimer();
     void repeatRestartsAtTheFirstPoint();
     void disconnectStops();
@@ -291,6 +293,40 @@ void TestWidgetFile::trackEndStops()
     QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
     QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 1);
     QVERIFY(!ownEnabled(child<QPushButton>("pushButton_PlayerStop")));
+}
+
+void TestWidgetFile::lastDuringPlaybackEndsTheTrack_data()
+{
+    QTest::addColumn<bool>("repeat");
+    QTest::addRow("%s", "stops") << false;
+    QTest::addRow("%s", "repeats") << true;
+}
+
+// Last pressed while a point waits for its tick: the tick ends the track, it does not stay
+// "playing" with nothing to send.
+void TestWidgetFile::lastDuringPlaybackEndsTheTrack()
+{
+    QFETCH(bool, repeat);
+    load(taru2Track(evenTimes(3, 1)));
+    prepareToPlay();
+    child<QCheckBox>("checkBox_Repeat")->setChecked(repeat);
+    QSlider* slider = child<QSlider>("horizontalSlider_Player");
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QCOMPARE(sends(), 1);
+    m_pPlayer->slot_pressed_BtnPlayer_Last();
+    m_pPlayer->slot_timeout_TimerPlay();
+    QCOMPARE(slider->value(), 1);
+    if (repeat)
+    {
+        QCOMPARE(sends(), 2);
+        QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePlaying));
+    }
+    else
+    {
+        QCOMPARE(sends(), 1);
+        QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
+        QVERIFY(!ownEnabled(child<QPushButton>("pushButton_PlayerStop")));
+    }
 }
 
 void TestWidgetFile::repeatOnePointTrackGoesThroughTheTimer()

@@ -3,6 +3,7 @@
 
 #include <QDockWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
@@ -129,6 +130,45 @@ private slots:
         QCOMPARE(got.at(4), QStringLiteral(" "));
         QCOMPARE(got.at(5), QStringLiteral("third line"));
         QCOMPARE(got.size(), 6);
+    }
+
+    // The view keeps following new entries when the dock gets smaller, and stays put while the user
+    // reads older ones.
+    void followsEndAfterResize()
+    {
+        Fixture f;
+        f.dock.resize(500, 400);
+        f.dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dock));
+        QScrollBar* bar = f.edit()->verticalScrollBar();
+        for (int i = 0; i < 60; ++i)
+            f.log->addText(QStringLiteral("line %1").arg(i));
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        f.dock.resize(500, 150);
+        QCoreApplication::processEvents();
+        f.log->addPacket(0, "\x7f", 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), bar->maximum());
+
+        bar->setValue(0);
+        f.log->addText(QStringLiteral("more"));
+        f.dock.resize(500, 100);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+
+        bar->setValue(bar->maximum());
+        f.log->addText(QStringLiteral("again"));
+        QCOMPARE(bar->value(), bar->maximum());
+
+        // Cleared while the user was reading the top: the new log is followed again.
+        bar->setValue(0);
+        f.log->slot_pressedBtnClear();
+        for (int i = 0; i < 60; ++i)
+            f.log->addText(QStringLiteral("line %1").arg(i));
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     void readOnlyWithoutUndo()

@@ -192,6 +192,8 @@ private slots:
                                  << "0";
         QTest::addRow("IdDc shown in decimal") << QByteArray("<DEVICE IdDc=\"0012x\"/>") << "lineEdit_IdDc"
                                                << "12";
+        QTest::addRow("IdDc above the int range") << QByteArray("<DEVICE IdDc=\"3000000000\"/>")
+                                                  << "lineEdit_IdDc" << "3000000000";
         QTest::addRow("three address parts") << QByteArray("<SERVER IP=\"10.0.5\"/>") << "lineEdit_IP_4"
                                              << "";
         QTest::addRow("five address parts") << QByteArray("<SERVER IP=\"1.2.3.4.5\"/>") << "lineEdit_IP_4"
@@ -219,6 +221,28 @@ private slots:
         auto* port = field<QSpinBox>(w, "spinBox_Port");
         QCOMPARE(port->minimum(), 0);
         QCOMPARE(port->maximum(), 65535);
+    }
+
+    // The identifiers are uint32 on the wire: the whole range survives Save and restart.
+    void identifiersKeepTheirFullRange()
+    {
+        TestWorkDir dir;
+        {
+            QOR_TARU_Emulator w;
+            field<QLineEdit>(w, "lineEdit_IdDc")->setText(QStringLiteral("3000000000"));
+            field<QLineEdit>(w, "lineEdit_IdObj")->setText(QStringLiteral("4294967295"));
+            w.slot_triggered_Menu_Save();
+        }
+        const auto device = savedElements().at(2);
+        QCOMPARE(device.first, QStringLiteral("DEVICE"));
+        QCOMPARE(device.second.value("IdDc"), QStringLiteral("3000000000"));
+        QCOMPARE(device.second.value("Idobj"), QStringLiteral("4294967295"));
+
+        QOR_TARU_Emulator w;
+        auto* start = w.findChild<Main_Widget_Start*>();
+        QCOMPARE(unsigned(start->getIdDc()), 3000000000u);
+        QCOMPARE(unsigned(start->getIdObj()), 4294967295u);
+        QCOMPARE(field<QLineEdit>(w, "lineEdit_IdDc")->text(), QStringLiteral("3000000000"));
     }
 
     void pingTwoIsWrittenBackAsOne()
@@ -257,6 +281,9 @@ private slots:
         // Nothing was read: the form's own values stand (the IMEI digit 1, not the file default 0).
         QCOMPARE(w.findChild<Main_Widget_Start*>()->getImei(), QStringLiteral("100000000000001"));
         QCOMPARE(w.findChild<Main_Widget_Start*>()->getPort(), 9000);
+        // The language is the default one, whatever order the language folder lists its files in.
+        QCOMPARE(w.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>()->currentText(),
+                 QStringLiteral("Russian (Русский)"));
         w.slot_triggered_Menu_Save();
         QCOMPARE(readFile(QString::fromLatin1(kFile)), broken);
         const QString said =

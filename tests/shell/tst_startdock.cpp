@@ -78,6 +78,11 @@ private slots:
         child<QLineEdit>(w, "lineEdit_IdObj")->setText(QStringLiteral("42"));
         QCOMPARE(w.getIdDc(), 0);
         QCOMPARE(w.getIdObj(), 42);
+        // Beyond int, within uint32: the number the header carries.
+        child<QLineEdit>(w, "lineEdit_IdDc")->setText(QStringLiteral("4000000000"));
+        QCOMPARE(unsigned(w.getIdDc()), 4000000000u);
+        child<QLineEdit>(w, "lineEdit_IdDc")->setText(QStringLiteral("4294967296"));
+        QCOMPARE(w.getIdDc(), 0);
     }
 
     void pingSwitch()
