@@ -2,10 +2,13 @@
 
 #include "fitwidths.h"
 #include "qor_formtmitaru1.h"
+#include "qor_formtmitaru2.h"
+#include "qor_formtmitaru3.h"
 #include "qor_taru_emulator.h"
 #include "tmisizes.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -48,6 +51,16 @@ void Taru_Widget_Emul::initForm()
     m_pFormTmi1 = new QOR_FormTmiTaru1(nullptr);
     ui.gridLayout_54->setContentsMargins(0, 0, 0, 0);
     ui.gridLayout_54->addWidget(m_pFormTmi1);
+    m_pFormTmi2 = new QOR_FormTmiTaru2(nullptr);
+    m_pFormTmi3 = new QOR_FormTmiTaru3(nullptr);
+    const std::pair<QWidget*, QWidget*> aPages[] = {{ui.page_Taru2, m_pFormTmi2},
+                                                    {ui.page_Taru3, m_pFormTmi3}};
+    for (const auto& page : aPages)
+    {
+        auto* pLayout = new QGridLayout(page.first);
+        pLayout->setContentsMargins(0, 0, 0, 0);
+        pLayout->addWidget(page.second);
+    }
 
     connect(ui.pushButton_sendTMI, SIGNAL(pressed()), this, SLOT(slot_pressed_BtnSendTMI()));
     connect(ui.pushButton_sendCurTMI, SIGNAL(pressed()), this, SLOT(slot_pressed_BtnSendCurTMI()));
@@ -61,6 +74,10 @@ void Taru_Widget_Emul::retranslate()
     const QStringList list = g_pMainWindow ? g_pMainWindow->getEventList() : QStringList();
     if (m_pFormTmi1)
         m_pFormTmi1->setEventList(list);
+    if (m_pFormTmi2)
+        m_pFormTmi2->setEventList(list);
+    if (m_pFormTmi3)
+        m_pFormTmi3->setEventList(list);
 
     ui.pushButton_sendTMI->setText(tr("emul_501"));
     ui.pushButton_sendCurTMI->setText(tr("emul_502"));
@@ -71,6 +88,10 @@ void Taru_Widget_Emul::retranslate()
 
     if (m_pFormTmi1)
         m_pFormTmi1->retranslate();
+    if (m_pFormTmi2)
+        m_pFormTmi2->retranslate();
+    if (m_pFormTmi3)
+        m_pFormTmi3->retranslate();
     fitSendRow();
 }
 
@@ -120,18 +141,16 @@ void Taru_Widget_Emul::slot_pressed_BtnSendTMI()
     int nLen = 0;
     int nNumPage = 0;
     QString strText;
-    bool bDone = false;
-    forEditor(
+    const bool bDone = forEditor(
         [&](auto* pForm)
         {
             nNumPage = pForm->getNumPage();
             strText = pForm->getTMI(aBuf, &nLen);
-            bDone = true;
         });
     if (!bDone || !g_pMainWindow)
         return;
     g_pMainWindow->sendPackTMI(static_cast<unsigned int>(nNumPage), reinterpret_cast<const char*>(aBuf),
-                               nLen);
+                               qBound(0, nLen, kRecordBufferSize));
     g_pMainWindow->logText(strText);
 }
 
@@ -140,17 +159,27 @@ void Taru_Widget_Emul::slot_pressed_BtnSendCurTMI()
     uchar aBuf[kRecordBufferSize] = {};
     int nLen = 0;
     QString strText;
-    bool bDone = false;
-    forEditor(
-        [&](auto* pForm)
-        {
-            strText = pForm->getCurTMI(aBuf, &nLen);
-            bDone = true;
-        });
+    const bool bDone = forEditor([&](auto* pForm) { strText = pForm->getCurTMI(aBuf, &nLen); });
     if (!bDone || !g_pMainWindow)
         return;
-    g_pMainWindow->sendPackCurTMI(reinterpret_cast<const char*>(aBuf), nLen);
+    g_pMainWindow->sendPackCurTMI(reinterpret_cast<const char*>(aBuf), qBound(0, nLen, kRecordBufferSize));
     g_pMainWindow->logText(strText);
+}
+
+template <typename G>
+int Taru_Widget_Emul::composeArray(uchar* pArray, int nCount, QString& strText, G getRecord)
+{
+    int nTotal = 0;
+    for (int i = 0; i < nCount; ++i)
+    {
+        uchar aBuf[kRecordBufferSize] = {};
+        int nLen = 0;
+        strText += getRecord(i, aBuf, &nLen);
+        nLen = qBound(0, nLen, kRecordBufferSize);
+        std::memcpy(pArray + nTotal, aBuf, size_t(nLen));
+        nTotal += nLen;
+    }
+    return nTotal;
 }
 
 void Taru_Widget_Emul::slot_pressed_BtnSendArrTMI()
@@ -159,20 +188,12 @@ void Taru_Widget_Emul::slot_pressed_BtnSendArrTMI()
     uchar aArray[kArrayBufferSize] = {};
     int nTotal = 0;
     QString strText;
-    bool bDone = false;
-    forEditor(
+    const bool bDone = forEditor(
         [&](auto* pForm)
         {
-            for (int i = 0; i < nCount; ++i)
-            {
-                uchar aBuf[kRecordBufferSize] = {};
-                int nLen = 0;
-                strText += pForm->getArrTMI(i, aBuf, &nLen);
-                nLen = qBound(0, nLen, kRecordBufferSize);
-                std::memcpy(aArray + nTotal, aBuf, size_t(nLen));
-                nTotal += nLen;
-            }
-            bDone = true;
+            nTotal =
+                composeArray(aArray, nCount, strText,
+                             [&](int i, uchar* pBuf, int* pLen) { return pForm->getArrTMI(i, pBuf, pLen); });
         });
     if (!bDone || !g_pMainWindow)
         return;
@@ -180,13 +201,43 @@ void Taru_Widget_Emul::slot_pressed_BtnSendArrTMI()
     g_pMainWindow->logText(strText);
 }
 
-// Extended records: only the TARU 2 and TARU 3 editors compose them.
+// Extended records: only the TARU 2 and TARU 3 editors compose them; under TARU 1 nothing happens.
 void Taru_Widget_Emul::slot_pressed_BtnSendExtTMI()
 {
+    uchar aBuf[kRecordBufferSize] = {};
+    int nLen = 0;
+    int nNumPage = 0;
+    QString strText;
+    const bool bDone = forExtEditor(
+        [&](auto* pForm)
+        {
+            nNumPage = pForm->getNumPage();
+            strText = pForm->getExtTMI(aBuf, &nLen);
+        });
+    if (!bDone || !g_pMainWindow)
+        return;
+    g_pMainWindow->sendPackExtTMI(static_cast<unsigned int>(nNumPage), reinterpret_cast<const char*>(aBuf),
+                                  qBound(0, nLen, kRecordBufferSize));
+    g_pMainWindow->logText(strText);
 }
 
 void Taru_Widget_Emul::slot_pressed_BtnSendArrExtTMI()
 {
+    const int nCount = qBound(1, ui.spinBox_ArrTMI->value(), kMaxArrayRecords);
+    uchar aArray[kArrayBufferSize] = {};
+    int nTotal = 0;
+    QString strText;
+    const bool bDone = forExtEditor(
+        [&](auto* pForm)
+        {
+            nTotal = composeArray(aArray, nCount, strText,
+                                  [&](int i, uchar* pBuf, int* pLen)
+                                  { return pForm->getArrExtTMI(i, pBuf, pLen); });
+        });
+    if (!bDone || !g_pMainWindow)
+        return;
+    g_pMainWindow->sendPackArrExtTMI(nCount, reinterpret_cast<const char*>(aArray), nTotal);
+    g_pMainWindow->logText(strText);
 }
 
 // ---- server commands and acknowledgements ------------------------------------------------------
@@ -232,8 +283,9 @@ void Taru_Widget_Emul::confirmCurTMI()
 }
 
 // "~X" acknowledgements concern the extended records of TARU 2 and TARU 3 only.
-void Taru_Widget_Emul::confirmNumPageExt(int)
+void Taru_Widget_Emul::confirmNumPageExt(int nNumPage)
 {
+    forExtEditor([&](auto* pForm) { pForm->confirmNumPage(nNumPage); });
 }
 
 void Taru_Widget_Emul::confirmNumPage(int nNumPage)

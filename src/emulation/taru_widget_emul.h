@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class QOR_FormTmiTaru1;
+class QOR_FormTmiTaru2;
+class QOR_FormTmiTaru3;
 
 using QOR_Designer_Taru_Widget_EmulClass = Ui::QOR_Designer_Taru_Widget_EmulClass;
 
@@ -48,15 +50,32 @@ private:
     void updateExtButton();
     void fitSendRow();
 
-    // Runs f on the editor of the selected structure. The TARU 2 and TARU 3 editors join here
-    // (as m_pFormTmi2 and m_pFormTmi3) when they exist; until then their structures get nothing.
-    template <typename F> void forEditor(F f)
+    // Runs f on the editor of the selected structure; fExt only on the TARU 2 and TARU 3 editors,
+    // which alone compose extended records. Both return whether an editor ran.
+    template <typename F> bool forEditor(F f)
     {
         if (m_nTypeStruct == 0 && m_pFormTmi1)
             f(m_pFormTmi1);
+        else if (!forExtEditor(f))
+            return false;
+        return true;
     }
+    template <typename F> bool forExtEditor(F f)
+    {
+        if (m_nTypeStruct == 1 && m_pFormTmi2)
+            f(m_pFormTmi2);
+        else if (m_nTypeStruct == 2 && m_pFormTmi3)
+            f(m_pFormTmi3);
+        else
+            return false;
+        return true;
+    }
+    // Composes the N records of one "~A" or "~E" packet back to back.
+    template <typename G> int composeArray(uchar* pArray, int nCount, QString& strText, G getRecord);
 
     QOR_Designer_Taru_Widget_EmulClass ui;
     QOR_FormTmiTaru1* m_pFormTmi1 = nullptr;
+    QOR_FormTmiTaru2* m_pFormTmi2 = nullptr;
+    QOR_FormTmiTaru3* m_pFormTmi3 = nullptr;
     int m_nTypeStruct = 0;
 };

@@ -1,5 +1,6 @@
 #include "qor_formtmitaru1.h"
 
+#include "editorvalues.h"
 #include "fieldmask.h"
 #include "fitwidths.h"
 #include "qor_taru_emulator.h"
@@ -11,11 +12,11 @@
 #include <cstring>
 #include <limits>
 
+using namespace EditorValues;
+
 namespace
 {
 
-// Number of the current-state record ("~C" and the "*#A" answer).
-constexpr quint32 kCurrentStateNumPage = 0xFFFF;
 // Serialisation buffer of the editor's own packets: more than a full TARU 1 record.
 constexpr int kSendBufferSize = 252;
 static_assert(kSendBufferSize >= kTmiSizeTaru1, "the send buffer holds a full record");
@@ -23,41 +24,9 @@ static_assert(kSendBufferSize >= kTmiSizeTaru1, "the send buffer holds a full re
 // The mask a new TARU 1 record object starts with: field bits 0, 1 and 7 to 13.
 const char kRecordDefaultMask[kMaskBytesTaru1] = {char(0xC1), char(0xFC), 0, 0, 0, 0, 0, 0, 0};
 
-// Event codes of the server commands.
-constexpr int kEventInputOn = 0xB010;
-constexpr int kEventInputOff = 0xB000;
-constexpr int kEventOutputOn = 0xA100;
-constexpr int kEventOutputOff = 0xA102;
-constexpr int kEventMileage = 0xA212;
-constexpr int kEventRcs = 0xA20C;
-constexpr int kEventRfu = 0xA20B;
-
 // Unit flag of the CAN levels: set when the level is a percentage.
 constexpr quint16 kLevelPercentFlag = 0x8000;
 const QString kPercentSuffix = QStringLiteral("  %");
-
-// Degrees (or metres) scaled to the wire's integer unit, truncated toward zero, clamped to int32.
-qint32 scaledToInt32(double dValue, double dScale)
-{
-    const double d = std::trunc(dValue * dScale);
-    if (!(d == d))
-        return 0;
-    if (d <= double(std::numeric_limits<qint32>::min()))
-        return std::numeric_limits<qint32>::min();
-    if (d >= double(std::numeric_limits<qint32>::max()))
-        return std::numeric_limits<qint32>::max();
-    return qint32(d);
-}
-
-// Eight check boxes as one byte: box k sets bit k - 1.
-quint8 packBoxes(const QCheckBox* const (&boxes)[8])
-{
-    quint8 nByte = 0;
-    for (int k = 0; k < 8; ++k)
-        if (boxes[k]->isChecked())
-            nByte |= quint8(1u << k);
-    return nByte;
-}
 
 quint16 levelValue(const QSpinBox* pBox, const QRadioButton* pByVolume)
 {
@@ -99,21 +68,6 @@ void applyTempPresence(QSpinBox* pBox, bool bPresent)
 {
     pBox->setMinimum(bPresent ? -55 : -128);
     applyPresence(pBox, bPresent, -128);
-}
-
-// Sets the visible text of a caption widget: group title, button or label text, or a box's suffix.
-void setWidgetText(QWidget* pWidget, const QString& strText)
-{
-    if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))
-        pGroup->setTitle(strText);
-    else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
-        pButton->setText(strText);
-    else if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
-        pLabel->setText(strText);
-    else if (auto* pSpin = qobject_cast<QSpinBox*>(pWidget))
-        pSpin->setSuffix(strText);
-    else if (auto* pDouble = qobject_cast<QDoubleSpinBox*>(pWidget))
-        pDouble->setSuffix(strText);
 }
 
 } // namespace
@@ -318,7 +272,7 @@ void QOR_FormTmiTaru1::fillTMI()
     TmiRecord_Taru1& rec = *m_pTmiRecord;
 
     rec.setNumPage(quint32(ui.spinBox_NumPage->value()));
-    const int nCode = g_pMainWindow ? g_pMainWindow->getEventCode(ui.comboBox_Code->currentText()) : 0;
+    const int nCode = selectedEventCode(ui.comboBox_Code);
     rec.setCode(quint16(nCode));
 
     quint8 nState = 0;
@@ -491,9 +445,7 @@ void QOR_FormTmiTaru1::sendCurTMI()
 
 void QOR_FormTmiTaru1::selectEvent(int nCode)
 {
-    const QString strName = g_pMainWindow ? g_pMainWindow->getEventName(nCode) : QString::number(nCode);
-    ui.comboBox_Code->setCurrentIndex(
-        ui.comboBox_Code->findData(strName, Qt::DisplayRole, Qt::MatchCaseSensitive));
+    selectEventCode(ui.comboBox_Code, nCode);
 }
 
 void QOR_FormTmiTaru1::setStateIn(int nNum, bool bState)
@@ -617,19 +569,7 @@ void QOR_FormTmiTaru1::enableByStruct()
 
 void QOR_FormTmiTaru1::setEventList(QStringList list)
 {
-    // A refill (a language switch reloads the names) keeps the chosen event by its code, and keeps
-    // "no event" after a command whose event has no name, so the records keep their code.
-    const bool bRefill = ui.comboBox_Code->count() > 0;
-    const QVariant previous = ui.comboBox_Code->currentData();
-    ui.comboBox_Code->clear();
-    for (const QString& strName : list)
-        ui.comboBox_Code->addItem(strName, g_pMainWindow ? g_pMainWindow->getEventCode(strName) : 0);
-    if (bRefill)
-    {
-        const int nIndex = previous.isValid() ? ui.comboBox_Code->findData(previous) : -1;
-        if (nIndex >= 0 || !previous.isValid())
-            ui.comboBox_Code->setCurrentIndex(nIndex);
-    }
+    setEventNames(ui.comboBox_Code, list);
 }
 
 // ---- run-time texts ----------------------------------------------------------------------------

@@ -1,0 +1,65 @@
+#include "editorvalues.h"
+
+#include "qor_taru_emulator.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace EditorValues
+{
+
+quint32 packBoxes(const QCheckBox* const* pBoxes, int nCount)
+{
+    quint32 nBits = 0;
+    for (int k = 0; k < nCount && k < 32; ++k)
+        if (pBoxes[k]->isChecked())
+            nBits |= 1u << k;
+    return nBits;
+}
+
+void setWidgetText(QWidget* pWidget, const QString& strText)
+{
+    if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))
+        pGroup->setTitle(strText);
+    else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
+        pButton->setText(strText);
+    else if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+        pLabel->setText(strText);
+    else if (auto* pSpin = qobject_cast<QSpinBox*>(pWidget))
+        pSpin->setSuffix(strText);
+    else if (auto* pDouble = qobject_cast<QDoubleSpinBox*>(pWidget))
+        pDouble->setSuffix(strText);
+}
+
+void setEventNames(QComboBox* pBox, const QStringList& list)
+{
+    const bool bRefill = pBox->count() > 0;
+    const QVariant previous = pBox->currentData();
+    pBox->clear();
+    for (const QString& strName : list)
+        pBox->addItem(strName, g_pMainWindow ? g_pMainWindow->getEventCode(strName) : 0);
+    if (bRefill)
+    {
+        const int nIndex = previous.isValid() ? pBox->findData(previous) : -1;
+        if (nIndex >= 0 || !previous.isValid())
+            pBox->setCurrentIndex(nIndex);
+    }
+}
+
+void selectEventCode(QComboBox* pBox, int nCode)
+{
+    const QString strName = g_pMainWindow ? g_pMainWindow->getEventName(nCode) : QString::number(nCode);
+    pBox->setCurrentIndex(pBox->findData(strName, Qt::DisplayRole, Qt::MatchCaseSensitive));
+}
+
+int selectedEventCode(const QComboBox* pBox)
+{
+    return g_pMainWindow ? g_pMainWindow->getEventCode(pBox->currentText()) : 0;
+}
+
+} // namespace EditorValues

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cmath>
+#include <limits>
+
+class QCheckBox;
+class QComboBox;
+class QWidget;
+
+// What the three value editors share: record numbers, the event box, captions and the clamped
+// conversions from box values to record fields.
+namespace EditorValues
+{
+
+// Number of the current-state record ("~C" and the "*#A" answer).
+constexpr quint32 kCurrentStateNumPage = 0xFFFF;
+
+// Event codes of the server commands.
+constexpr int kEventInputOn = 0xB010;
+constexpr int kEventInputOff = 0xB000;
+constexpr int kEventOutputOn = 0xA100;
+constexpr int kEventOutputOff = 0xA102;
+constexpr int kEventMileage = 0xA212;
+constexpr int kEventRcs = 0xA20C;
+constexpr int kEventRfu = 0xA20B;
+
+// A double truncated toward zero into an integer field: NaN gives 0, values beyond the field's
+// range give its nearest limit (never undefined behaviour).
+template <typename T> T clampedInt(double dValue)
+{
+    const double d = std::trunc(dValue);
+    if (!(d == d))
+        return 0;
+    if (d <= double(std::numeric_limits<T>::min()))
+        return std::numeric_limits<T>::min();
+    if (d >= double(std::numeric_limits<T>::max()))
+        return std::numeric_limits<T>::max();
+    return T(d);
+}
+
+// Degrees (or metres) scaled to the wire's integer unit, truncated toward zero, clamped to int32.
+inline qint32 scaledToInt32(double dValue, double dScale)
+{
+    return clampedInt<qint32>(dValue * dScale);
+}
+
+// Check boxes as bits: box k sets bit k - 1.
+template <int N> quint32 packBoxes(const QCheckBox* const (&boxes)[N]);
+quint32 packBoxes(const QCheckBox* const* pBoxes, int nCount);
+template <int N> quint32 packBoxes(const QCheckBox* const (&boxes)[N])
+{
+    return packBoxes(boxes, N);
+}
+
+// Sets the visible text of a caption widget: group title, button or label text, or a box's suffix.
+void setWidgetText(QWidget* pWidget, const QString& strText);
+
+// Refills the event box with the names of the event table. Each item carries its code, so a refill
+// (a language switch reloads the names) keeps the chosen event, and keeps "no event" after a command
+// whose event has no name.
+void setEventNames(QComboBox* pBox, const QStringList& list);
+
+// Selects the event with this code by its name in the event table (none when it has no name).
+void selectEventCode(QComboBox* pBox, int nCode);
+
+// The code of the selected event, looked up by its name as the record needs it; 0 without one.
+int selectedEventCode(const QComboBox* pBox);
+
+} // namespace EditorValues
