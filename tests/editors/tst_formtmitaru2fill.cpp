@@ -283,6 +283,7 @@ private slots:
         row("tyre 1 pressure", "doubleSpinBox_Tires_Pres_1", 2.3, "TiresPres1", qint64(23));
         row("tyre 17 pressure", "doubleSpinBox_Tires_Pres_17", 12.5, "TiresPres17", qint64(125));
         row("tyre 30 pressure", "doubleSpinBox_Tires_Pres_30", 0.7, "TiresPres30", qint64(7));
+        row("tyre 2 pressure 25.5", "doubleSpinBox_Tires_Pres_2", 25.5, "TiresPres2", qint64(255));
     }
     void decimalBoxes()
     {

@@ -371,7 +371,8 @@ void fillNavigation(const Form& form, Record& rec)
         nState |= 0x02;
     rec.setNaviState(nState);
 
-    rec.setNaviCourse(lowBytes<quint16>(form.spinBox_NaviCourse->value() * 100));
+    // Hundredths of a degree, in unsigned arithmetic so no box range can overflow it.
+    rec.setNaviCourse(quint16(quint32(form.spinBox_NaviCourse->value()) * 100u));
 }
 
 void fillMore(const Form& form, Record& rec)
