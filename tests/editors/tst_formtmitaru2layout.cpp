@@ -152,6 +152,21 @@ private:
     mutable bool m_done = false;
 };
 
+// One line for a value box: class, container, range, value, decimals, step and suffix.
+QString boxLine(const QString& name, const QString& cls, const QString& parent, double lo, double hi,
+                double value, int decimals, double step, const QString& suffix,
+                const QString& prefix = QString())
+{
+    return QStringLiteral("%1: %2 in %3, %4..%5 = %6, %7 decimals, step %8, prefix \"%9\", suffix \"%10\"")
+        .arg(name, cls, parent)
+        .arg(lo, 0, 'f', 8)
+        .arg(hi, 0, 'f', 8)
+        .arg(value, 0, 'f', 8)
+        .arg(decimals)
+        .arg(step, 0, 'f', 8)
+        .arg(prefix, suffix);
+}
+
 QStringList seq(const QString& pattern, int from, int to)
 {
     QStringList list;
@@ -175,6 +190,14 @@ private:
         return m_pass.m_objects.value(name).value(QString::fromLatin1(key));
     }
     bool has(const QString& name) const { return m_pass.m_objects.contains(name); }
+    QString describeBox(const QString& name) const
+    {
+        return boxLine(name, prop(name, "_class").toString(), prop(name, "_parent").toString(),
+                       prop(name, "minimum").toDouble(), prop(name, "maximum").toDouble(),
+                       prop(name, "value").toDouble(), prop(name, "decimals").toInt(),
+                       prop(name, "singleStep").toDouble(), prop(name, "suffix").toString(),
+                       prop(name, "prefix").toString());
+    }
     QMargins marginsOf(const QString& grid) const
     {
         const QVariantList m = prop(grid, "_margins").toList();
@@ -441,15 +464,8 @@ private slots:
         for (const Row& r : rows)
         {
             names << r.name;
-            const QString what = r.name + ": ";
-            QCOMPARE(what + prop(r.name, "_class").toString(), what + "QSpinBox");
-            QCOMPARE(what + prop(r.name, "_parent").toString(), what + r.parent);
-            QCOMPARE(what + prop(r.name, "minimum").toString(), what + QString::number(r.lo));
-            QCOMPARE(what + prop(r.name, "maximum").toString(), what + QString::number(r.hi));
-            QCOMPARE(what + prop(r.name, "value").toString(), what + QString::number(r.value));
-            QCOMPARE(what + prop(r.name, "suffix").toString(), what + r.suffix);
-            QCOMPARE(what + prop(r.name, "prefix").toString(), what);
-            QCOMPARE(what + prop(r.name, "singleStep").toString(), what + "1");
+            QCOMPARE(describeBox(r.name),
+                     boxLine(r.name, "QSpinBox", r.parent, r.lo, r.hi, r.value, 0, 1, r.suffix));
         }
         names.sort();
         QCOMPARE(names, namesOfClass("QSpinBox"));
@@ -501,20 +517,8 @@ private slots:
         for (const Row& r : rows)
         {
             names << r.name;
-            const QString what = r.name + ": ";
-            QCOMPARE(what + prop(r.name, "_class").toString(), what + "QDoubleSpinBox");
-            QCOMPARE(what + prop(r.name, "_parent").toString(), what + r.parent);
-            QCOMPARE(what + QString::number(prop(r.name, "minimum").toDouble()),
-                     what + QString::number(r.lo));
-            QCOMPARE(what + QString::number(prop(r.name, "maximum").toDouble()),
-                     what + QString::number(r.hi));
-            QCOMPARE(what + QString::number(prop(r.name, "value").toDouble()),
-                     what + QString::number(r.value));
-            QCOMPARE(what + prop(r.name, "decimals").toString(), what + QString::number(r.decimals));
-            QCOMPARE(what + QString::number(prop(r.name, "singleStep").toDouble()),
-                     what + QString::number(r.step));
-            QCOMPARE(what + prop(r.name, "suffix").toString(), what + r.suffix);
-            QCOMPARE(what + prop(r.name, "prefix").toString(), what);
+            QCOMPARE(describeBox(r.name), boxLine(r.name, "QDoubleSpinBox", r.parent, r.lo, r.hi, r.value,
+                                                  r.decimals, r.step, r.suffix));
         }
         names.sort();
         QCOMPARE(names, namesOfClass("QDoubleSpinBox"));
