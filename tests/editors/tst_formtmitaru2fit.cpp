@@ -86,6 +86,11 @@ private slots:
                      qPrintable(QStringLiteral("%1 x %2").arg(editor->width()).arg(editor->height())));
         }
 
+        // The texts measured are the Russian ones the form was designed for.
+        QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("label_NumPage"))->text(),
+                 QStringLiteral("№ записи"));
+        QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("label_Code"))->text(),
+                 QStringLiteral("Код события"));
         auto* tabs = editor->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
         QWidgetList shown;
         QStringList cuts;
