@@ -1840,6 +1840,673 @@
 <!-- end editor-taru1 -->
 
 <!-- begin editor-taru2 -->
+<context>
+    <name>QOR_FormTmiTaru2</name>
+    <message>
+        <source>emul_223</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>emul_224</source>
+        <translation>Record No.</translation>
+    </message>
+    <message>
+        <source>emul_055</source>
+        <translation>Event code</translation>
+    </message>
+    <message>
+        <source>emul_056</source>
+        <translation>Event time</translation>
+    </message>
+    <message>
+        <source>emul_072</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>emul_053</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>emul_057</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>emul_225</source>
+        <translation>Test mode</translation>
+    </message>
+    <message>
+        <source>emul_226</source>
+        <translation>Alarm notification</translation>
+    </message>
+    <message>
+        <source>emul_058</source>
+        <translation>Functional modules status</translation>
+    </message>
+    <message>
+        <source>emul_232</source>
+        <translation>GSM on</translation>
+    </message>
+    <message>
+        <source>emul_233</source>
+        <translation>USB on</translation>
+    </message>
+    <message>
+        <source>emul_235</source>
+        <translation>Clock synchronised</translation>
+    </message>
+    <message>
+        <source>emul_237</source>
+        <translation>Registered in the cellular network</translation>
+    </message>
+    <message>
+        <source>emul_236</source>
+        <translation>SIM card</translation>
+    </message>
+    <message>
+        <source>emul_238</source>
+        <translation>Cellular network</translation>
+    </message>
+    <message>
+        <source>emul_239</source>
+        <translation>Engine running</translation>
+    </message>
+    <message>
+        <source>emul_060</source>
+        <translation>GSM level</translation>
+    </message>
+    <message>
+        <source>emul_061</source>
+        <translation>Engine hours</translation>
+    </message>
+    <message>
+        <source>emul_081</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>emul_251</source>
+        <translation>Navigation sensor state</translation>
+    </message>
+    <message>
+        <source>emul_252</source>
+        <translation>navigation receiver</translation>
+    </message>
+    <message>
+        <source>emul_253</source>
+        <translation>valid navigation</translation>
+    </message>
+    <message>
+        <source>emul_254</source>
+        <translation>Number of satellites</translation>
+    </message>
+    <message>
+        <source>emul_255</source>
+        <translation>Time of the valid coordinates</translation>
+    </message>
+    <message>
+        <source>emul_256</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>emul_257</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>emul_085</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>emul_086</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_087</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>emul_088</source>
+        <translation>Mileage</translation>
+    </message>
+    <message>
+        <source>emul_089</source>
+        <translation>Last path segment</translation>
+    </message>
+    <message>
+        <source>emul_090</source>
+        <translation>Time of the last segment</translation>
+    </message>
+    <message>
+        <source>emul_091</source>
+        <translation>Valid time</translation>
+    </message>
+    <message>
+        <source>const_006</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>const_007</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>emul_067</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>emul_068</source>
+        <translation>Main supply</translation>
+    </message>
+    <message>
+        <source>emul_069</source>
+        <translation>Backup supply</translation>
+    </message>
+    <message>
+        <source>emul_259</source>
+        <translation>at analogue input</translation>
+    </message>
+    <message>
+        <source>const_010</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>emul_260</source>
+        <translation>Sensor states</translation>
+    </message>
+    <message>
+        <source>emul_261</source>
+        <translation>Discrete inputs</translation>
+    </message>
+    <message>
+        <source>emul_006</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>emul_462</source>
+        <translation>Pulse counter reading</translation>
+    </message>
+    <message>
+        <source>emul_463</source>
+        <translation>Fuel level sensor frequency</translation>
+    </message>
+    <message>
+        <source>const_008</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>emul_080</source>
+        <translation>Fuel level</translation>
+    </message>
+    <message>
+        <source>emul_076</source>
+        <translation>Temperature sensors</translation>
+    </message>
+    <message>
+        <source>emul_092</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>emul_093</source>
+        <translation>Fuel level</translation>
+    </message>
+    <message>
+        <source>emul_285</source>
+        <translation>by volume</translation>
+    </message>
+    <message>
+        <source>emul_286</source>
+        <translation>in percent</translation>
+    </message>
+    <message>
+        <source>emul_098</source>
+        <translation>Liquid level in the diesel filter</translation>
+    </message>
+    <message>
+        <source>emul_094</source>
+        <translation>Total fuel consumption</translation>
+    </message>
+    <message>
+        <source>emul_095</source>
+        <translation>Total mileage</translation>
+    </message>
+    <message>
+        <source>emul_096</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_099</source>
+        <translation>Coolant temperature</translation>
+    </message>
+    <message>
+        <source>emul_100</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>emul_101</source>
+        <translation>Accelerator pedal position</translation>
+    </message>
+    <message>
+        <source>emul_102</source>
+        <translation>Brake pedal position</translation>
+    </message>
+    <message>
+        <source>emul_103</source>
+        <translation>Engine load</translation>
+    </message>
+    <message>
+        <source>emul_104</source>
+        <translation>Total engine running time</translation>
+    </message>
+    <message>
+        <source>emul_105</source>
+        <translation>Distance to service</translation>
+    </message>
+    <message>
+        <source>const_011</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>const_013</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>const_014</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>emul_110</source>
+        <translation>Extended navigation</translation>
+    </message>
+    <message>
+        <source>emul_349</source>
+        <translation>High-precision navigation</translation>
+    </message>
+    <message>
+        <source>emul_125</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>emul_350</source>
+        <translation>Validity</translation>
+    </message>
+    <message>
+        <source>emul_351</source>
+        <translation>Number of satellites</translation>
+    </message>
+    <message>
+        <source>emul_354</source>
+        <translation>Time of the last LBS data</translation>
+    </message>
+    <message>
+        <source>emul_355</source>
+        <translation>Current base station</translation>
+    </message>
+    <message>
+        <source>emul_357</source>
+        <translation>Cell identifier (CellID)</translation>
+    </message>
+    <message>
+        <source>emul_358</source>
+        <translation>Location area code (LAC)</translation>
+    </message>
+    <message>
+        <source>emul_359</source>
+        <translation>Country code (MCC)</translation>
+    </message>
+    <message>
+        <source>emul_360</source>
+        <translation>Network code (MNC)</translation>
+    </message>
+    <message>
+        <source>emul_361</source>
+        <translation>Signal level</translation>
+    </message>
+    <message>
+        <source>emul_356</source>
+        <translation>Neighbouring base station No.</translation>
+    </message>
+    <message>
+        <source>emul_362</source>
+        <translation>Driving style</translation>
+    </message>
+    <message>
+        <source>emul_373</source>
+        <translation>Time increment</translation>
+    </message>
+    <message>
+        <source>emul_366</source>
+        <translation>Linear acceleration, axis</translation>
+    </message>
+    <message>
+        <source>emul_214</source>
+        <translation>Acceleration vector magnitude</translation>
+    </message>
+    <message>
+        <source>emul_370</source>
+        <translation>Maximum acceleration</translation>
+    </message>
+    <message>
+        <source>emul_371</source>
+        <translation>Maximum braking</translation>
+    </message>
+    <message>
+        <source>emul_372</source>
+        <translation>Maximum angular acceleration</translation>
+    </message>
+    <message>
+        <source>emul_186</source>
+        <translation>Tyre pressure sensors</translation>
+    </message>
+    <message>
+        <source>emul_408</source>
+        <translation>Sensor No.</translation>
+    </message>
+    <message>
+        <source>emul_409</source>
+        <translation>Wheel No.</translation>
+    </message>
+    <message>
+        <source>emul_410</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>emul_265</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>emul_179</source>
+        <translation>Passenger counters</translation>
+    </message>
+    <message>
+        <source>emul_131</source>
+        <translation>Tachograph data</translation>
+    </message>
+    <message>
+        <source>emul_133</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>emul_412</source>
+        <translation>Driver activity</translation>
+    </message>
+    <message>
+        <source>emul_413</source>
+        <translation>Driver card</translation>
+    </message>
+    <message>
+        <source>emul_427</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>emul_428</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>emul_429</source>
+        <translation>"Ferry / Train" mode</translation>
+    </message>
+    <message>
+        <source>emul_430</source>
+        <translation>"Out of scope" mode</translation>
+    </message>
+    <message>
+        <source>emul_431</source>
+        <translation>Illumination</translation>
+    </message>
+    <message>
+        <source>emul_135</source>
+        <translation>Odometer</translation>
+    </message>
+    <message>
+        <source>emul_083</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>emul_191</source>
+        <translation>Driver display</translation>
+    </message>
+    <message>
+        <source>emul_192</source>
+        <translation>Current driver state</translation>
+    </message>
+    <message>
+        <source>emul_193</source>
+        <translation>Last message index</translation>
+    </message>
+    <message>
+        <source>emul_194</source>
+        <translation>Auto-announcer</translation>
+    </message>
+    <message>
+        <source>emul_448</source>
+        <translation>Auto-announcer on</translation>
+    </message>
+    <message>
+        <source>emul_449</source>
+        <translation>Object in a geozone</translation>
+    </message>
+    <message>
+        <source>emul_450</source>
+        <translation>Geozone matches the route</translation>
+    </message>
+    <message>
+        <source>emul_451</source>
+        <translation>Route error</translation>
+    </message>
+    <message>
+        <source>emul_452</source>
+        <translation>SD card error</translation>
+    </message>
+    <message>
+        <source>emul_196</source>
+        <translation>Last geozone ID</translation>
+    </message>
+    <message>
+        <source>emul_197</source>
+        <translation>Last stop ID</translation>
+    </message>
+    <message>
+        <source>emul_198</source>
+        <translation>Current route ID</translation>
+    </message>
+    <message>
+        <source>emul_189</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>emul_453</source>
+        <translation>Camera available</translation>
+    </message>
+    <message>
+        <source>emul_454</source>
+        <translation>Automatic shooting on</translation>
+    </message>
+    <message>
+        <source>emul_460</source>
+        <translation>Content of the dynamic part</translation>
+    </message>
+    <message>
+        <source>emul_461</source>
+        <translation>TM key</translation>
+    </message>
+    <message>
+        <source>emul_097</source>
+        <translation>Axle load</translation>
+    </message>
+    <message>
+        <source>emul_077</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>emul_411</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>emul_258</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>emul_464</source>
+        <translation>Digital sensors</translation>
+    </message>
+    <message>
+        <source>emul_348</source>
+        <translation>Extra navigation</translation>
+    </message>
+    <message>
+        <source>emul_178</source>
+        <translation>Additional</translation>
+    </message>
+    <message>
+        <source>emul_459</source>
+        <translation>Extra packet</translation>
+    </message>
+    <message>
+        <source>emul_240</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>emul_241</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>emul_352</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>emul_353</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>emul_414</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>emul_415</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>emul_416</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>emul_417</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>emul_418</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>emul_419</source>
+        <translation>Crew</translation>
+    </message>
+    <message>
+        <source>emul_420</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>emul_421</source>
+        <translation>Availability</translation>
+    </message>
+    <message>
+        <source>emul_017</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>emul_422</source>
+        <translation>Driving</translation>
+    </message>
+    <message>
+        <source>emul_423</source>
+        <translation>No card</translation>
+    </message>
+    <message>
+        <source>emul_424</source>
+        <translation>Not authorised</translation>
+    </message>
+    <message>
+        <source>emul_425</source>
+        <translation>Authorised</translation>
+    </message>
+    <message>
+        <source>emul_426</source>
+        <translation>Ejection failed</translation>
+    </message>
+    <message>
+        <source>emul_432</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>emul_433</source>
+        <translation>On call</translation>
+    </message>
+    <message>
+        <source>emul_434</source>
+        <translation>On a trip</translation>
+    </message>
+    <message>
+        <source>emul_435</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>emul_436</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>emul_437</source>
+        <translation>Returning</translation>
+    </message>
+    <message>
+        <source>emul_293</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>emul_438</source>
+        <translation>At work</translation>
+    </message>
+    <message>
+        <source>emul_439</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>emul_440</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>emul_441</source>
+        <translation>Lunch</translation>
+    </message>
+    <message>
+        <source>emul_442</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>emul_443</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>emul_444</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>emul_445</source>
+        <translation>Unloading</translation>
+    </message>
+    <message>
+        <source>emul_446</source>
+        <translation>Breakdown</translation>
+    </message>
+    <message>
+        <source>emul_447</source>
+        <translation>Accident</translation>
+    </message>
+    <message>
+        <source>emul_455</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>emul_456</source>
+        <translation>No room on the card</translation>
+    </message>
+</context>
 <!-- end editor-taru2 -->
 
 <!-- begin editor-taru3 -->

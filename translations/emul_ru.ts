@@ -1840,6 +1840,673 @@
 <!-- end editor-taru1 -->
 
 <!-- begin editor-taru2 -->
+<context>
+    <name>QOR_FormTmiTaru2</name>
+    <message>
+        <source>emul_223</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>emul_224</source>
+        <translation>№ записи</translation>
+    </message>
+    <message>
+        <source>emul_055</source>
+        <translation>Код события</translation>
+    </message>
+    <message>
+        <source>emul_056</source>
+        <translation>Время события</translation>
+    </message>
+    <message>
+        <source>emul_072</source>
+        <translation>текущее</translation>
+    </message>
+    <message>
+        <source>emul_053</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>emul_057</source>
+        <translation>Статус устройства</translation>
+    </message>
+    <message>
+        <source>emul_225</source>
+        <translation>Тестовый режим</translation>
+    </message>
+    <message>
+        <source>emul_226</source>
+        <translation>Тревожное оповещение</translation>
+    </message>
+    <message>
+        <source>emul_058</source>
+        <translation>Статус функц. модулей</translation>
+    </message>
+    <message>
+        <source>emul_232</source>
+        <translation>GSM включен</translation>
+    </message>
+    <message>
+        <source>emul_233</source>
+        <translation>USB включен</translation>
+    </message>
+    <message>
+        <source>emul_235</source>
+        <translation>Часы синхронизированы</translation>
+    </message>
+    <message>
+        <source>emul_237</source>
+        <translation>Регистрация в сотовой сети</translation>
+    </message>
+    <message>
+        <source>emul_236</source>
+        <translation>SIM-карта</translation>
+    </message>
+    <message>
+        <source>emul_238</source>
+        <translation>Сотовая сеть</translation>
+    </message>
+    <message>
+        <source>emul_239</source>
+        <translation>Двигатель запущен</translation>
+    </message>
+    <message>
+        <source>emul_060</source>
+        <translation>Уровень GSM</translation>
+    </message>
+    <message>
+        <source>emul_061</source>
+        <translation>Моточасы</translation>
+    </message>
+    <message>
+        <source>emul_081</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>emul_251</source>
+        <translation>Состояние навигационного датчика</translation>
+    </message>
+    <message>
+        <source>emul_252</source>
+        <translation>навигационный приемник</translation>
+    </message>
+    <message>
+        <source>emul_253</source>
+        <translation>валидная навигация</translation>
+    </message>
+    <message>
+        <source>emul_254</source>
+        <translation>Количество спутников</translation>
+    </message>
+    <message>
+        <source>emul_255</source>
+        <translation>Время валидных координат</translation>
+    </message>
+    <message>
+        <source>emul_256</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>emul_257</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>emul_085</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>emul_086</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>emul_087</source>
+        <translation>Курс</translation>
+    </message>
+    <message>
+        <source>emul_088</source>
+        <translation>Пробег</translation>
+    </message>
+    <message>
+        <source>emul_089</source>
+        <translation>Последний отрезок пути</translation>
+    </message>
+    <message>
+        <source>emul_090</source>
+        <translation>Время последнего отрезка</translation>
+    </message>
+    <message>
+        <source>emul_091</source>
+        <translation>Валидное время</translation>
+    </message>
+    <message>
+        <source>const_006</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>const_007</source>
+        <translation>км</translation>
+    </message>
+    <message>
+        <source>emul_067</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>emul_068</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>emul_069</source>
+        <translation>Резервное</translation>
+    </message>
+    <message>
+        <source>emul_259</source>
+        <translation>на аналоговом входе</translation>
+    </message>
+    <message>
+        <source>const_010</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>emul_260</source>
+        <translation>Состояния датчиков</translation>
+    </message>
+    <message>
+        <source>emul_261</source>
+        <translation>Дискретные</translation>
+    </message>
+    <message>
+        <source>emul_006</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>emul_462</source>
+        <translation>Показания счетчика импульсов</translation>
+    </message>
+    <message>
+        <source>emul_463</source>
+        <translation>Частота ДУТ</translation>
+    </message>
+    <message>
+        <source>const_008</source>
+        <translation>Гц</translation>
+    </message>
+    <message>
+        <source>emul_080</source>
+        <translation>Уровень топлива</translation>
+    </message>
+    <message>
+        <source>emul_076</source>
+        <translation>Температурные датчики</translation>
+    </message>
+    <message>
+        <source>emul_092</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>emul_093</source>
+        <translation>Уровень топлива</translation>
+    </message>
+    <message>
+        <source>emul_285</source>
+        <translation>по объему</translation>
+    </message>
+    <message>
+        <source>emul_286</source>
+        <translation>в процентах</translation>
+    </message>
+    <message>
+        <source>emul_098</source>
+        <translation>Уровень жидкости в диз. фильтре</translation>
+    </message>
+    <message>
+        <source>emul_094</source>
+        <translation>Полный расход топлива</translation>
+    </message>
+    <message>
+        <source>emul_095</source>
+        <translation>Полный пробег</translation>
+    </message>
+    <message>
+        <source>emul_096</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>emul_099</source>
+        <translation>Температура ОЖ</translation>
+    </message>
+    <message>
+        <source>emul_100</source>
+        <translation>Обороты двигателя</translation>
+    </message>
+    <message>
+        <source>emul_101</source>
+        <translation>Положение педали газа</translation>
+    </message>
+    <message>
+        <source>emul_102</source>
+        <translation>Положение педали тормоза</translation>
+    </message>
+    <message>
+        <source>emul_103</source>
+        <translation>Нагрузка на двигатель</translation>
+    </message>
+    <message>
+        <source>emul_104</source>
+        <translation>Полное время работы двигателя</translation>
+    </message>
+    <message>
+        <source>emul_105</source>
+        <translation>Расстояние до ТО</translation>
+    </message>
+    <message>
+        <source>const_011</source>
+        <translation>л</translation>
+    </message>
+    <message>
+        <source>const_013</source>
+        <translation>км/ч</translation>
+    </message>
+    <message>
+        <source>const_014</source>
+        <translation>кг</translation>
+    </message>
+    <message>
+        <source>emul_110</source>
+        <translation>Расширенная навигация</translation>
+    </message>
+    <message>
+        <source>emul_349</source>
+        <translation>Высокоточная навигация</translation>
+    </message>
+    <message>
+        <source>emul_125</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>emul_350</source>
+        <translation>Валидность</translation>
+    </message>
+    <message>
+        <source>emul_351</source>
+        <translation>Кол-во спутников</translation>
+    </message>
+    <message>
+        <source>emul_354</source>
+        <translation>Время последних данных полученных от LBS</translation>
+    </message>
+    <message>
+        <source>emul_355</source>
+        <translation>Текущая базовая станция</translation>
+    </message>
+    <message>
+        <source>emul_357</source>
+        <translation>Идентификатор соты (CellID)</translation>
+    </message>
+    <message>
+        <source>emul_358</source>
+        <translation>Код локальной зоны (LAC)</translation>
+    </message>
+    <message>
+        <source>emul_359</source>
+        <translation>Код страны (MCC)</translation>
+    </message>
+    <message>
+        <source>emul_360</source>
+        <translation>Код сотовой сети (MNC)</translation>
+    </message>
+    <message>
+        <source>emul_361</source>
+        <translation>Уровень радиосигнала</translation>
+    </message>
+    <message>
+        <source>emul_356</source>
+        <translation>Соседняя базовая станция №</translation>
+    </message>
+    <message>
+        <source>emul_362</source>
+        <translation>Стиль вождения</translation>
+    </message>
+    <message>
+        <source>emul_373</source>
+        <translation>Приращение к времени</translation>
+    </message>
+    <message>
+        <source>emul_366</source>
+        <translation>Линейное ускорение ось</translation>
+    </message>
+    <message>
+        <source>emul_214</source>
+        <translation>Модуль вектора ускорения</translation>
+    </message>
+    <message>
+        <source>emul_370</source>
+        <translation>Максимальное значение ускорения</translation>
+    </message>
+    <message>
+        <source>emul_371</source>
+        <translation>Максимальное значение торможения</translation>
+    </message>
+    <message>
+        <source>emul_372</source>
+        <translation>Максимальное значение углового ускорения</translation>
+    </message>
+    <message>
+        <source>emul_186</source>
+        <translation>Датчики давления в шинах</translation>
+    </message>
+    <message>
+        <source>emul_408</source>
+        <translation>№ датчика</translation>
+    </message>
+    <message>
+        <source>emul_409</source>
+        <translation>№ колеса</translation>
+    </message>
+    <message>
+        <source>emul_410</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>emul_265</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>emul_179</source>
+        <translation>Счетчики пассажиропотока</translation>
+    </message>
+    <message>
+        <source>emul_131</source>
+        <translation>Данные от тахографа</translation>
+    </message>
+    <message>
+        <source>emul_133</source>
+        <translation>Режим работы</translation>
+    </message>
+    <message>
+        <source>emul_412</source>
+        <translation>Активность водителя</translation>
+    </message>
+    <message>
+        <source>emul_413</source>
+        <translation>Карта водителя</translation>
+    </message>
+    <message>
+        <source>emul_427</source>
+        <translation>Зажигание</translation>
+    </message>
+    <message>
+        <source>emul_428</source>
+        <translation>Масса</translation>
+    </message>
+    <message>
+        <source>emul_429</source>
+        <translation>Режим «Паром / Поезд»</translation>
+    </message>
+    <message>
+        <source>emul_430</source>
+        <translation>Режим «Неприменимо»</translation>
+    </message>
+    <message>
+        <source>emul_431</source>
+        <translation>Подсветка</translation>
+    </message>
+    <message>
+        <source>emul_135</source>
+        <translation>Одометр</translation>
+    </message>
+    <message>
+        <source>emul_083</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>emul_191</source>
+        <translation>Дисплей водителя</translation>
+    </message>
+    <message>
+        <source>emul_192</source>
+        <translation>Текущее состояние водителя</translation>
+    </message>
+    <message>
+        <source>emul_193</source>
+        <translation>Индекс последнего сообщения</translation>
+    </message>
+    <message>
+        <source>emul_194</source>
+        <translation>Автоинформатор</translation>
+    </message>
+    <message>
+        <source>emul_448</source>
+        <translation>Автоинформатор включен</translation>
+    </message>
+    <message>
+        <source>emul_449</source>
+        <translation>Объект в геозоне</translation>
+    </message>
+    <message>
+        <source>emul_450</source>
+        <translation>Геозона соответствует маршруту</translation>
+    </message>
+    <message>
+        <source>emul_451</source>
+        <translation>Ошибка на маршруте</translation>
+    </message>
+    <message>
+        <source>emul_452</source>
+        <translation>Ошибка при работе с SD-картой</translation>
+    </message>
+    <message>
+        <source>emul_196</source>
+        <translation>ID последней геозоны</translation>
+    </message>
+    <message>
+        <source>emul_197</source>
+        <translation>ID последней остановки</translation>
+    </message>
+    <message>
+        <source>emul_198</source>
+        <translation>ID текущего маршрута</translation>
+    </message>
+    <message>
+        <source>emul_189</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>emul_453</source>
+        <translation>Камера доступна</translation>
+    </message>
+    <message>
+        <source>emul_454</source>
+        <translation>Автоматическая съемка включена</translation>
+    </message>
+    <message>
+        <source>emul_460</source>
+        <translation>Содержимое динамической части</translation>
+    </message>
+    <message>
+        <source>emul_461</source>
+        <translation>Ключ ТМ</translation>
+    </message>
+    <message>
+        <source>emul_097</source>
+        <translation>Нагрузка на ось</translation>
+    </message>
+    <message>
+        <source>emul_077</source>
+        <translation>Датчик</translation>
+    </message>
+    <message>
+        <source>emul_411</source>
+        <translation>Счетчик</translation>
+    </message>
+    <message>
+        <source>emul_258</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>emul_464</source>
+        <translation>Цифровые датчики</translation>
+    </message>
+    <message>
+        <source>emul_348</source>
+        <translation>Доп. навигация</translation>
+    </message>
+    <message>
+        <source>emul_178</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>emul_459</source>
+        <translation>Доп. пакет</translation>
+    </message>
+    <message>
+        <source>emul_240</source>
+        <translation>Домашняя</translation>
+    </message>
+    <message>
+        <source>emul_241</source>
+        <translation>Роуминг</translation>
+    </message>
+    <message>
+        <source>emul_352</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>emul_353</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>emul_414</source>
+        <translation>Отключен</translation>
+    </message>
+    <message>
+        <source>emul_415</source>
+        <translation>Водитель</translation>
+    </message>
+    <message>
+        <source>emul_416</source>
+        <translation>Мастер</translation>
+    </message>
+    <message>
+        <source>emul_417</source>
+        <translation>Контролер</translation>
+    </message>
+    <message>
+        <source>emul_418</source>
+        <translation>Предприятие</translation>
+    </message>
+    <message>
+        <source>emul_419</source>
+        <translation>Экипаж</translation>
+    </message>
+    <message>
+        <source>emul_420</source>
+        <translation>Отдых</translation>
+    </message>
+    <message>
+        <source>emul_421</source>
+        <translation>Готовность</translation>
+    </message>
+    <message>
+        <source>emul_017</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>emul_422</source>
+        <translation>Управление ТС</translation>
+    </message>
+    <message>
+        <source>emul_423</source>
+        <translation>Нет карты</translation>
+    </message>
+    <message>
+        <source>emul_424</source>
+        <translation>Не авторизована</translation>
+    </message>
+    <message>
+        <source>emul_425</source>
+        <translation>Авторизована</translation>
+    </message>
+    <message>
+        <source>emul_426</source>
+        <translation>Не удалось извлечь</translation>
+    </message>
+    <message>
+        <source>emul_432</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>emul_433</source>
+        <translation>На вызове</translation>
+    </message>
+    <message>
+        <source>emul_434</source>
+        <translation>В рейсе</translation>
+    </message>
+    <message>
+        <source>emul_435</source>
+        <translation>Свободен</translation>
+    </message>
+    <message>
+        <source>emul_436</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>emul_437</source>
+        <translation>Возвращение</translation>
+    </message>
+    <message>
+        <source>emul_293</source>
+        <translation>Резерв</translation>
+    </message>
+    <message>
+        <source>emul_438</source>
+        <translation>В работе</translation>
+    </message>
+    <message>
+        <source>emul_439</source>
+        <translation>Перерыв</translation>
+    </message>
+    <message>
+        <source>emul_440</source>
+        <translation>Готовность</translation>
+    </message>
+    <message>
+        <source>emul_441</source>
+        <translation>Обед</translation>
+    </message>
+    <message>
+        <source>emul_442</source>
+        <translation>Отдых</translation>
+    </message>
+    <message>
+        <source>emul_443</source>
+        <translation>Ремонт</translation>
+    </message>
+    <message>
+        <source>emul_444</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>emul_445</source>
+        <translation>Разгрузка</translation>
+    </message>
+    <message>
+        <source>emul_446</source>
+        <translation>Поломка</translation>
+    </message>
+    <message>
+        <source>emul_447</source>
+        <translation>ДТП</translation>
+    </message>
+    <message>
+        <source>emul_455</source>
+        <translation>Штатный</translation>
+    </message>
+    <message>
+        <source>emul_456</source>
+        <translation>Нет места на карте</translation>
+    </message>
+</context>
 <!-- end editor-taru2 -->
 
 <!-- begin editor-taru3 -->

@@ -62,4 +62,48 @@ int selectedEventCode(const QComboBox* pBox)
     return g_pMainWindow ? g_pMainWindow->getEventCode(pBox->currentText()) : 0;
 }
 
+int applyInputCommand(QCheckBox* const (&inputs)[8], int nNum, bool bState)
+{
+    if (nNum < 1 || nNum > 8)
+        return 0;
+    inputs[nNum - 1]->setChecked(bState);
+    return (bState ? kEventInputOn : kEventInputOff) + nNum;
+}
+
+int applyOutputCommand(QCheckBox* const (&outputs)[4], int nNum, bool bState)
+{
+    if (nNum < 1 || nNum > 4)
+        return 0;
+    outputs[nNum - 1]->setChecked(bState);
+    return (bState ? kEventOutputOn : kEventOutputOff) + 0x10 * nNum;
+}
+
+void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage)
+{
+    if (!qIsNaN(fMileage))
+        pRun->setValue(double(fMileage));
+}
+
+void sendStateRecord(const uchar* pBuf, int nLen, const QString& strText, bool bAnswer)
+{
+    if (!g_pMainWindow)
+        return;
+    if (bAnswer)
+        g_pMainWindow->sendHeaderAnswerTMI(reinterpret_cast<const char*>(pBuf), nLen);
+    else
+        g_pMainWindow->sendHeaderCurTMI(reinterpret_cast<const char*>(pBuf), nLen);
+    g_pMainWindow->logText(strText);
+}
+
+void addToNumPage(QSpinBox* pNumPage, int nCount)
+{
+    pNumPage->setValue(pNumPage->value() + nCount);
+}
+
+void confirmShownNumPage(QSpinBox* pNumPage, int nNumPage)
+{
+    if (pNumPage->value() == nNumPage)
+        pNumPage->setValue(nNumPage + 1);
+}
+
 } // namespace EditorValues

@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
 class QWidget;
 
 // What the three value editors share: record numbers, the event box, captions and the clamped
@@ -69,5 +71,20 @@ void selectEventCode(QComboBox* pBox, int nCode);
 
 // The code of the selected event, looked up by its name as the record needs it; 0 without one.
 int selectedEventCode(const QComboBox* pBox);
+
+// Server commands on an editor's widgets. An input (1 to 8) or output (1 to 4) command sets its box
+// and gives its event code; a number the terminal lacks changes nothing and gives 0.
+int applyInputCommand(QCheckBox* const (&inputs)[8], int nNum, bool bState);
+int applyOutputCommand(QCheckBox* const (&outputs)[4], int nNum, bool bState);
+// The box keeps the mileage within its range; a mileage that is no number leaves it as it is.
+void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage);
+
+// Hands a composed state to the main window as "*@C", or as the "*#A" answer, and logs its text;
+// nothing without a main window.
+void sendStateRecord(const uchar* pBuf, int nLen, const QString& strText, bool bAnswer);
+
+// Record numbers: the server's count of records taken, or its confirmation of the shown number.
+void addToNumPage(QSpinBox* pNumPage, int nCount);
+void confirmShownNumPage(QSpinBox* pNumPage, int nNumPage);
 
 } // namespace EditorValues

@@ -4,38 +4,10 @@
 #include "qor_taru_emulator.h"
 #include "taru_widget_emul.h"
 #include "testsupport.h"
+#include "widgettexts.h"
 
 #include <QToolBar>
 #include <QtTest>
-
-namespace
-{
-
-// Every text a user can see on a page, whether its tab is shown or not.
-QStringList allTexts(QWidget* root)
-{
-    QStringList texts;
-    for (QWidget* w : root->findChildren<QWidget*>())
-    {
-        if (auto* g = qobject_cast<QGroupBox*>(w))
-            texts << g->title();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            texts << b->text();
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            texts << l->text();
-        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
-            texts << s->text();
-        else if (auto* c = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < c->count(); ++i)
-                texts << c->itemText(i);
-        else if (auto* t = qobject_cast<QTabWidget*>(w))
-            for (int i = 0; i < t->count(); ++i)
-                texts << t->tabText(i);
-    }
-    return texts;
-}
-
-} // namespace
 
 class tst_FormTmiTaru1Lang : public QObject
 {
@@ -60,7 +32,7 @@ private slots:
         {
             language->setCurrentText(name);
             QCOMPARE(language->currentText(), name);
-            for (const QString& text : allTexts(page))
+            for (const QString& text : widgettexts::allTexts(page))
                 QVERIFY2(!key.match(text).hasMatch(), qPrintable(name + ": " + text));
             QCOMPARE(network->currentIndex(), 1);
             QCOMPARE(network->count(), 2);

@@ -34,7 +34,10 @@ private:
 
     template <typename T> T* w(const QString& name)
     {
-        T* p = m_page->findChild<T*>(name);
+        // The editors share their widgets' names: the TARU 1 editor's come first.
+        T* p = m_editor ? m_editor->findChild<T*>(name) : nullptr;
+        if (!p)
+            p = m_page->findChild<T*>(name);
         if (!p)
             qFatal("no widget %s", qPrintable(name));
         return p;

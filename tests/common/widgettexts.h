@@ -1,0 +1,94 @@
+#pragma once
+
+// What the user sees of a widget tree: every text (to look for bare translation keys) and whether a
+// widget shows its text whole. Header-only: the widget tests link Qt Widgets, the support library not.
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+
+namespace widgettexts
+{
+
+// Every text a user can see below root, whether its tab is shown or not.
+inline QStringList allTexts(QWidget* root)
+{
+    QStringList texts;
+    for (QWidget* w : root->findChildren<QWidget*>())
+    {
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts << g->title();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts << b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            texts << l->text();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+            texts << s->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        else if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                texts << t->tabText(i);
+    }
+    return texts;
+}
+
+// Empty when p shows its text whole: a label its text's advance, a button or spin box its size hint
+// (text with box, frame or suffix), a combo box each entry in its edit field; otherwise what is cut.
+inline QString cutText(QWidget* p)
+{
+    int nNeeded = -1;
+    if (auto* l = qobject_cast<QLabel*>(p))
+        nNeeded = l->wordWrap() ? -1 : l->fontMetrics().horizontalAdvance(l->text());
+    else if (qobject_cast<QAbstractButton*>(p) || qobject_cast<QAbstractSpinBox*>(p))
+        nNeeded = p->sizeHint().width();
+    else if (auto* c = qobject_cast<QComboBox*>(p))
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        const int nField =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width();
+        for (int i = 0; i < c->count(); ++i)
+            if (nField < c->fontMetrics().horizontalAdvance(c->itemText(i)))
+                return QStringLiteral("%1: \"%2\" does not fit %3")
+                    .arg(c->objectName(), c->itemText(i))
+                    .arg(nField);
+        return QString();
+    }
+    if (p->width() >= nNeeded)
+        return QString();
+    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
+}
+
+// Shows each page of tabs in turn and gives what is cut on it, each text once; the names of the
+// widgets looked at go to pShown.
+inline QStringList cutTextsOnPages(QTabWidget* tabs, QSet<QString>* pShown)
+{
+    QStringList cuts;
+    for (int nTab = 0; nTab < tabs->count(); ++nTab)
+    {
+        tabs->setCurrentIndex(nTab);
+        QCoreApplication::processEvents();
+        for (QWidget* p : tabs->widget(nTab)->findChildren<QWidget*>())
+        {
+            if (!p->isVisibleTo(tabs->window()) || p->objectName().isEmpty() ||
+                p->objectName().startsWith("qt_"))
+                continue;
+            pShown->insert(p->objectName());
+            const QString strCut = cutText(p);
+            if (!strCut.isEmpty() && !cuts.contains(strCut))
+                cuts << strCut;
+        }
+    }
+    return cuts;
+}
+
+} // namespace widgettexts

@@ -1,0 +1,423 @@
+// End to end: the real program (main window, manual page, TARU 2 editor, protocol client) with
+// TARU 2 selected, against a server on 127.0.0.1. The five send buttons' packets, acknowledgements
+// and every server command that reaches the editor, down to the bytes on the wire.
+#include "main_widget_start.h"
+#include "qor_formsettaru2.h"
+#include "qor_formsettingstaru.h"
+#include "qor_formtmitaru2.h"
+#include "qor_taru_emulator.h"
+#include "taru_widget_emul.h"
+#include "testsupport.h"
+#include "tmiclock.h"
+#include "tst_formtmitaru1wire_server.h"
+#include "tst_formtmitaru2fill_body.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+const quint32 kClock = 1700000000;
+constexpr int kBody = 404; // every field of the record: the structure dialog selects all 122
+constexpr int kStatePacket = 16 + 3 + kBody;
+constexpr int kHead = 41;
+
+QByteArray u16(quint16 n)
+{
+    return wire::u32(n).left(2);
+}
+
+quint64 floatRaw(float f)
+{
+    quint32 n;
+    std::memcpy(&n, &f, 4);
+    return n;
+}
+
+// The extended record the editor composes from the form's defaults: record nNumPage, event nCode,
+// the clock's time, the receiver box clear, 37.33 and 55.45 degrees, 1.0 m, 1.0 km; then the items.
+QByteArray extRecord(quint32 nNumPage, quint16 nCode, const QByteArray& dynamic)
+{
+    QByteArray fixed = char(0x0A) + QByteArray(1, char(37)) + wire::u32(nNumPage) + u16(nCode) +
+                       wire::u32(kClock) + char(0x01) + wire::u32(kClock) + wire::u32(22398000) +
+                       wire::u32(33270000) + wire::u32(10) + wire::floatBytes(0.0f) + u16(0) +
+                       wire::floatBytes(1.0f);
+    fixed += dynamic;
+    return u16(quint16(fixed.size())) + fixed;
+}
+
+// A TM key 42 and a card "0123" (twelve zero bytes after it).
+QByteArray dynamicItems()
+{
+    return QByteArray::fromHex("01082A00000000000000") + QByteArray::fromHex("0210") + "0123" +
+           QByteArray(12, '\0');
+}
+
+} // namespace
+
+class tst_FormTmiTaru2Wire : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestWorkDir> m_dir;
+    std::unique_ptr<QOR_TARU_Emulator> m_window;
+    std::unique_ptr<WireServer> m_server;
+    QOR_FormTmiTaru2* m_editor = nullptr;
+    Taru_Widget_Emul* m_page = nullptr;
+
+    // The editors share their widgets' names: the TARU 2 editor's come first.
+    template <typename T> T* w(const QString& name)
+    {
+        T* p = m_editor->findChild<T*>(name);
+        if (!p)
+            p = m_page->findChild<T*>(name);
+        if (!p)
+            qFatal("no widget %s", qPrintable(name));
+        return p;
+    }
+    QSpinBox* numPage() { return w<QSpinBox>("spinBox_NumPage"); }
+
+    static QMap<QString, quint64> decodeBody(const QByteArray& body)
+    {
+        return taru2body::decode(body, taru2body::fullMask()).raw;
+    }
+
+    // The "*@C" or "*#A" packet the editor sends, decoded.
+    QMap<QString, quint64> takeState(const QByteArray& prefix)
+    {
+        if (!m_server->waitForBytes(kStatePacket))
+            return {};
+        const QByteArray packet = m_server->take(kStatePacket);
+        if (packet.mid(16, 3) != prefix || packet != wire::packet(packet.mid(16)))
+            return {};
+        return decodeBody(packet.mid(19));
+    }
+
+    void press(const char* button) { QTest::mousePress(w<QPushButton>(button), Qt::LeftButton); }
+
+    // The code a command's record carries: the command's event when the event box holds its name.
+    quint64 sentCode(int nCode)
+    {
+        auto* code = m_editor->findChild<QComboBox*>("comboBox_Code");
+        return code->findText(m_window->getEventName(nCode)) >= 0 ? quint64(nCode) : 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        setTmiClock([] { return kClock; });
+    }
+    void cleanupTestCase() { setTmiClock({}); }
+
+    void init()
+    {
+        m_dir.reset(new TestWorkDir);
+        m_server.reset(new WireServer);
+        m_window.reset(new QOR_TARU_Emulator);
+        m_page = m_window->findChild<Taru_Widget_Emul*>();
+        m_editor = m_window->findChild<QOR_FormTmiTaru2*>();
+        QVERIFY(m_page && m_editor);
+
+        // TARU 2 with every field, chosen in the structure dialog.
+        auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
+        dialog->findChild<QComboBox*>("comboBox_TaruTypeStruct")->setCurrentIndex(1);
+        dialog->findChild<QOR_FormSetTaru2*>()->setStructString(QString(122, '1'));
+        dialog->slot_pressed_Ok();
+        QVERIFY(m_editor->isVisibleTo(m_page));
+
+        auto* start = m_window->findChild<Main_Widget_Start*>();
+        start->findChild<QSpinBox*>("spinBox_Port")->setValue(m_server->port());
+        start->findChild<QCheckBox*>("checkBox_Ping")->setChecked(false);
+        m_window->setWorkPage(0);
+        m_window->slot_triggered_Menu_StartStop();
+        QVERIFY(m_server->waitForPeer());
+        QVERIFY(m_server->waitForBytes(35));
+        m_server->take(35); // "*>S:" and the IMEI
+        m_server->send(wire::packet("*<S"));
+        QVERIFY(m_server->waitForBytes(42));
+        const QByteArray request = m_server->take(42);
+        QCOMPARE(request.mid(16),
+                 QByteArray("*>TARU") + QByteArray::fromHex("B014147A") + taru2body::fullMask());
+        QVERIFY(QTest::qWaitFor([this] { return w<QWidget>("frame_Btn")->isEnabled(); }, 5000));
+        m_server->clear();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_server.reset();
+        m_dir.reset();
+    }
+
+    // The shipped event names cover every command, so each record below carries its command's code.
+    void eventNamesCoverTheCommands()
+    {
+        for (int nCode :
+             {0xB011, 0xB018, 0xB001, 0xB008, 0xA110, 0xA112, 0xA140, 0xA142, 0xA212, 0xA20C, 0xA20B})
+            QCOMPARE(sentCode(nCode), quint64(nCode));
+    }
+
+    void sendRecords()
+    {
+        numPage()->setValue(4);
+        press("pushButton_sendTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 7));
+        const QByteArray t = m_server->take(kBody + 7);
+        QCOMPARE(t.left(6), QByteArray("~T") + wire::u32(4));
+        QCOMPARE(t, wire::withCrc(t.left(kBody + 6)));
+        const QMap<QString, quint64> v = decodeBody(t.mid(6, kBody));
+        QCOMPARE(v.value("NumPage"), quint64(4));
+        QCOMPARE(v.value("Time"), quint64(kClock));
+        QCOMPARE(v.value("TahoTime"), quint64(kClock));
+        QCOMPARE(v.value("Latitude"), quint64(22398000));
+
+        press("pushButton_sendCurTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 3));
+        const QByteArray c = m_server->take(kBody + 3);
+        QCOMPARE(c.left(2), QByteArray("~C"));
+        QCOMPARE(c, wire::withCrc(c.left(kBody + 2)));
+        QCOMPARE(decodeBody(c.mid(2, kBody)).value("NumPage"), quint64(0xFFFF));
+        QCOMPARE(c.mid(6, kBody - 4), t.mid(10, kBody - 4)); // the same record but for its number
+        QCOMPARE(numPage()->value(), 4);
+
+        w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
+        press("pushButton_sendArrTMI");
+        QVERIFY(m_server->waitForBytes(3 * kBody + 4));
+        const QByteArray a = m_server->take(3 * kBody + 4);
+        QCOMPARE(a.left(3), QByteArray("~A\x03"));
+        QCOMPARE(a, wire::withCrc(a.left(3 * kBody + 3)));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(decodeBody(a.mid(3 + i * kBody, kBody)).value("NumPage"), quint64(4 + i));
+        QCOMPARE(numPage()->value(), 4); // numbers advance on the server's answers only
+        QCOMPARE(m_server->untilProbe(), QByteArray());
+    }
+
+    // "~X" and "~E": the extended record's fixed part and the dynamic items, byte for byte.
+    void sendExtendedRecords()
+    {
+        QVERIFY(w<QPushButton>("pushButton_sendExtTMI")->isVisibleTo(m_page));
+        numPage()->setValue(4);
+        // The first event is the chosen one once the names are in.
+        const quint16 code = quint16(m_window->getEventCode(w<QComboBox>("comboBox_Code")->currentText()));
+        QCOMPARE(code, quint16(m_window->getEventCode(m_window->getEventList().value(0))));
+        press("pushButton_sendExtTMI");
+        QVERIFY(m_server->waitForBytes(7 + kHead));
+        QCOMPARE(m_server->take(7 + kHead),
+                 wire::withCrc("~X" + wire::u32(4) + extRecord(4, code, QByteArray())));
+
+        w<QCheckBox>("checkBox_TM")->setChecked(true);
+        QTest::keyClicks(w<QLineEdit>("lineEdit_TM"), "42");
+        w<QCheckBox>("checkBox_CardDriver")->setChecked(true);
+        QTest::keyClicks(w<QLineEdit>("lineEdit_CardDriver"), "0123");
+        press("pushButton_sendExtTMI");
+        QVERIFY(m_server->waitForBytes(7 + kTmiExtEditorMaxSize));
+        QCOMPARE(m_server->take(7 + kTmiExtEditorMaxSize),
+                 wire::withCrc("~X" + wire::u32(4) + extRecord(4, code, dynamicItems())));
+
+        w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
+        press("pushButton_sendArrExtTMI");
+        QVERIFY(m_server->waitForBytes(4 + 2 * kTmiExtEditorMaxSize));
+        QCOMPARE(m_server->take(4 + 2 * kTmiExtEditorMaxSize),
+                 wire::withCrc("~E\x02" + extRecord(4, code, dynamicItems()) +
+                               extRecord(5, code, dynamicItems())));
+        QCOMPARE(numPage()->value(), 4);
+        QCOMPARE(m_server->untilProbe(), QByteArray());
+    }
+
+    void acknowledgements()
+    {
+        numPage()->setValue(7);
+        press("pushButton_sendTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 7));
+        m_server->clear();
+        m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
+        m_server->untilProbe();
+        QCOMPARE(numPage()->value(), 7);
+        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 8; }, 5000));
+
+        press("pushButton_sendExtTMI");
+        QVERIFY(m_server->waitForBytes(7 + kHead));
+        m_server->clear();
+        m_server->send(wire::withCrc("~X" + wire::u32(8)));
+        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 9; }, 5000));
+
+        w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
+        press("pushButton_sendArrTMI");
+        QVERIFY(m_server->waitForBytes(2 * kBody + 4));
+        m_server->clear();
+        m_server->send(wire::withCrc(QByteArray("~A\x03"))); // not what was sent
+        m_server->untilProbe();
+        QCOMPARE(numPage()->value(), 9);
+        m_server->send(wire::withCrc(QByteArray("~A\x02")));
+        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 11; }, 5000));
+
+        w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
+        press("pushButton_sendArrExtTMI");
+        QVERIFY(m_server->waitForBytes(3 * kHead + 4));
+        m_server->clear();
+        m_server->send(wire::withCrc(QByteArray("~E\x03")));
+        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 14; }, 5000));
+
+        press("pushButton_sendCurTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 3));
+        m_server->clear();
+        m_server->send(wire::withCrc("~C"));
+        m_server->untilProbe();
+        QCOMPARE(numPage()->value(), 14);
+    }
+
+    void commands_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<quint64>("value");
+        auto row = [](const char* name, QByteArray cmd, const char* box, bool checked, int code,
+                      const char* field, quint64 value)
+        { QTest::addRow("%s", name) << cmd << QString(box) << checked << code << QString(field) << value; };
+        row("input 1 on", "*!ON:1", "checkBox_StateIn1_1", true, 0xB011, "StateIn1", 0x01);
+        row("input 3 on", "*!ON:3", "checkBox_StateIn1_3", true, 0xB013, "StateIn1", 0x04);
+        row("input 8 on", "*!ON:8", "checkBox_StateIn1_8", true, 0xB018, "StateIn1", 0x80);
+        row("output 1 on", "*!1Y", "checkBox_StateOut1_1", true, 0xA110, "StateOut1", 0x01);
+        row("output 2 on", "*!2Y", "checkBox_StateOut1_2", true, 0xA120, "StateOut1", 0x02);
+        row("output 3 on", "*!3Y", "checkBox_StateOut1_3", true, 0xA130, "StateOut1", 0x04);
+        row("output 4 on", "*!4Y", "checkBox_StateOut1_4", true, 0xA140, "StateOut1", 0x08);
+        row("input 8 off", "*!OFF:8", "checkBox_StateIn1_8", false, 0xB008, "StateIn1", 0x00);
+        row("output 1 off", "*!1N", "checkBox_StateOut1_1", false, 0xA112, "StateOut1", 0x00);
+        row("output 4 off", "*!4N", "checkBox_StateOut1_4", false, 0xA142, "StateOut1", 0x00);
+        row("input 9 on", "*!ON:9", "", false, 0, "StateIn1", 0x00);
+    }
+    void commands()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, box);
+        QFETCH(int, code);
+        QFETCH(QString, field);
+        numPage()->setValue(41);
+        m_server->send(wire::packet(command));
+        const QMap<QString, quint64> v = takeState("*@C");
+        QVERIFY(!v.isEmpty());
+        if (!box.isEmpty())
+            QTEST(w<QCheckBox>(box)->isChecked(), "checked");
+        QCOMPARE(v.value("Code"), sentCode(code));
+        QTEST(v.value(field), "value");
+        QCOMPARE(v.value("NumPage"), quint64(41)); // "*@C" is not confirmed: the number stays
+        QCOMPARE(numPage()->value(), 41);
+        if (sentCode(code))
+            QCOMPARE(w<QComboBox>("comboBox_Code")->currentText(), m_window->getEventName(code));
+        QCOMPARE(m_server->untilProbe(), QByteArray()); // one reply per command
+    }
+
+    void switchingOff()
+    {
+        m_server->send(wire::packet("*!ON:3"));
+        QVERIFY(!takeState("*@C").isEmpty());
+        m_server->send(wire::packet("*!OFF:3"));
+        QMap<QString, quint64> v = takeState("*@C");
+        QCOMPARE(v.value("Code"), sentCode(0xB003));
+        QCOMPARE(v.value("StateIn1"), quint64(0));
+        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_3")->isChecked());
+
+        m_server->send(wire::packet("*!2Y"));
+        QVERIFY(!takeState("*@C").isEmpty());
+        m_server->send(wire::packet("*!2N"));
+        v = takeState("*@C");
+        QCOMPARE(v.value("Code"), sentCode(0xA122));
+        QCOMPARE(v.value("StateOut1"), quint64(0));
+        QVERIFY(!w<QCheckBox>("checkBox_StateOut1_2")->isChecked());
+    }
+
+    void mileageAndCurrentState()
+    {
+        numPage()->setValue(41);
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(1234.56f)));
+        QMap<QString, quint64> v = takeState("*@C");
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 1234.6);
+        QCOMPARE(v.value("Run"), floatRaw(1234.6f)); // the mileage as the box shows it
+        QCOMPARE(v.value("Code"), sentCode(0xA212));
+        QCOMPARE(v.value("NumPage"), quint64(41));
+
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(70000.0f)));
+        v = takeState("*@C");
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 65535.0);
+        QCOMPARE(v.value("Run"), floatRaw(65535.0f));
+
+        const QString event = w<QComboBox>("comboBox_Code")->currentText();
+        m_server->send(wire::packet("*?A"));
+        v = takeState("*#A");
+        QCOMPARE(v.value("NumPage"), quint64(0xFFFF));
+        QCOMPARE(v.value("Code"), sentCode(0xA212)); // the event stays as it was
+        QCOMPARE(numPage()->value(), 41);
+        QCOMPARE(w<QComboBox>("comboBox_Code")->currentText(), event);
+    }
+
+    void connectionCommands()
+    {
+        numPage()->setValue(41);
+        m_server->send(wire::packet("*!CNCT_RCS"));
+        QMap<QString, quint64> v = takeState("*@C");
+        QCOMPARE(v.value("NumPage"), quint64(42));
+        QCOMPARE(v.value("Code"), sentCode(0xA20C));
+        QCOMPARE(numPage()->value(), 42);
+        QVERIFY(m_server->waitForBytes(41)); // the client's own "*!RCSD" comes after the record
+        QCOMPARE(m_server->take(41).mid(16, 6), QByteArray("*!RCSD"));
+
+        m_server->send(wire::packet("*!CNCT_RFU"));
+        v = takeState("*@C");
+        QCOMPARE(v.value("NumPage"), quint64(43));
+        QCOMPARE(v.value("Code"), sentCode(0xA20B));
+        QVERIFY(m_server->waitForBytes(54));
+        QCOMPARE(m_server->take(54).mid(16, 4), QByteArray("UPRI"));
+    }
+
+    // A connection command of the wrong length: the event record, no reply, and the connection ends.
+    void wrongLengthConnectionCommand_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("code");
+        QTest::addRow("%s", "rcs") << QByteArray("*!CNCT_RCS!") << 0xA20C;
+        QTest::addRow("%s", "rfu") << QByteArray("*!CNCT_RFU!") << 0xA20B;
+    }
+    void wrongLengthConnectionCommand()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(int, code);
+        numPage()->setValue(3);
+        m_server->send(wire::packet(command));
+        const QMap<QString, quint64> v = takeState("*@C");
+        QCOMPARE(v.value("Code"), sentCode(code));
+        QCOMPARE(v.value("NumPage"), quint64(4));
+        QVERIFY(m_server->waitForClose());
+        QCOMPARE(m_server->received(), QByteArray()); // no reply
+        QVERIFY(QTest::qWaitFor([this] { return !w<QWidget>("frame_Btn")->isEnabled(); }, 5000));
+        QVERIFY(m_window->findChild<QGroupBox*>("groupBox_Server")->isEnabled());
+        // The stop never starts a connection again: a second stop changes nothing.
+        m_editor->sendEventRcs(true);
+        QTest::qWait(100);
+        QVERIFY(!w<QWidget>("frame_Btn")->isEnabled());
+        QCOMPARE(numPage()->value(), 5);
+    }
+
+    void commandsIgnoredOnTrackPage()
+    {
+        m_window->setWorkPage(1);
+        numPage()->setValue(7);
+        m_server->send(wire::packet("*!ON:1"));
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
+        m_server->send(wire::packet("*?A"));
+        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        QCOMPARE(m_server->untilProbe(), QByteArray());
+        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 1.0);
+        QCOMPARE(numPage()->value(), 7);
+    }
+};
+
+QTEST_MAIN(tst_FormTmiTaru2Wire)
+#include "tst_formtmitaru2wire.moc"
