@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,7 +17,13 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
 #include <limits>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -70,6 +77,7 @@ private slots:
     void connectionFromTheMainWindow();
     void openingAnotherTrackStops();
     void loadWithoutPointsLeavesNothingStale();
+    void unopenableFileKeepsTheTrack_data();
     void unopenableFileKeepsTheTrack();
     void taru3FileWithoutPointsKeepsTheTrack();
     void retranslate();
@@ -431,18 +439,66 @@ void TestWidgetFile::loadWithoutPointsLeavesNothingStale()
     QCOMPARE(sends(), before);
 }
 
+void TestWidgetFile::unopenableFileKeepsTheTrack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("missing file") << "missing";
+    QTest::addRow("named pipe") << "pipe";
+    QTest::addRow("directory") << "directory";
+}
+
+// Whatever is chosen, only a regular file is read: a named pipe would wait for a writer.
 void TestWidgetFile::unopenableFileKeepsTheTrack()
 {
+    QFETCH(QString, kind);
+    const QString path = m_pWorkDir->filePath("chosen.xml");
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "directory")
+        QVERIFY(QDir().mkdir(path));
+
+    // Releases a read that waits on the pipe after all, so a failing run ends instead of hanging.
+    std::atomic<bool> done{false};
+    std::atomic<bool> unblocked{false};
+    std::thread watchdog(
+        [&]
+        {
+            for (int i = 1; !done; ++i)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (i % 40 != 0 || kind != "pipe")
+                    continue;
+                // Succeeds only while a reader has the pipe open.
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                {
+                    unblocked = true;
+                    ::close(fd);
+                }
+            }
+        });
+    const auto openChosen = [&] { return m_pPlayer->openFile(path); };
+
     const QString noFile = child<QLineEdit>("lineEdit_FileName")->text();
-    QVERIFY(!m_pPlayer->openFile(m_pWorkDir->filePath("missing.xml")));
-    QVERIFY(child<QFrame>("frame_File")->isHidden());
-    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), noFile);
+    const bool firstOpened = openChosen();
+    const bool firstLeftPage =
+        child<QFrame>("frame_File")->isHidden() && child<QLineEdit>("lineEdit_FileName")->text() == noFile;
     load(taru2Track(evenTimes(4, 1)));
     const QString name = child<QLineEdit>("lineEdit_FileName")->text();
     child<QSlider>("horizontalSlider_Player")->setValue(3);
-    QVERIFY(!m_pPlayer->openFile(m_pWorkDir->filePath("missing.xml")));
+    const bool secondOpened = openChosen();
+    done = true;
+    watchdog.join();
+
+    QVERIFY(!unblocked);
+    QVERIFY(!firstOpened);
+    QVERIFY(firstLeftPage);
+    QVERIFY(!secondOpened);
     QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), name);
+    QVERIFY(name != noFile);
+    QVERIFY(!child<QFrame>("frame_File")->isHidden());
     QCOMPARE(m_pPlayer->pointCount(), 4);
+    QCOMPARE(m_pPlayer->fileType(), 2);
     QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 3);
     QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), QString("3 / 4"));
 }
@@ -516,7 +572,8 @@ void TestWidgetFile::placeholdersFollowTheLanguage()
     QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), name);
     QCOMPARE(child<QLabel>("label_TmiParamText")->text(), point);
 
-    QVERIFY(m_pPlayer->openFile(writeFile("empty.xml", "<TMI modification=\"6\">\n<countPage>0</countPage>\n")));
+    QVERIFY(
+        m_pPlayer->openFile(writeFile("empty.xml", "<TMI modification=\"6\">\n<countPage>0</countPage>\n")));
     QCOMPARE(child<QLabel>("label_TmiParamText")->text(), m_pPlayer->tr("emul_048"));
     QCoreApplication::removeTranslator(&russian);
     QCoreApplication::installTranslator(&english);
