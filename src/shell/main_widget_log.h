@@ -3,6 +3,7 @@
 #include <QTextCursor>
 #include <QWidget>
 
+#include <deque>
 #include <memory>
 
 class QDockWidget;
@@ -20,6 +21,11 @@ class Main_Widget_Log : public QWidget
     Q_OBJECT
 
 public:
+    // The log keeps its most recent entries: at least this many packets and text lines; older
+    // entries leave from the top, whole.
+    static constexpr int kKeptPackets = 10000;
+    static constexpr int kKeptTextLines = 20000;
+
     explicit Main_Widget_Log(QDockWidget* pDock, QWidget* parent = nullptr);
     ~Main_Widget_Log() override;
 
@@ -38,6 +44,9 @@ private:
     void beginParagraph();
     void appendText(const QString& strText);
     void scrollToEnd();
+    // Books the entry just written and lets the oldest ones go once a limit is passed.
+    void endEntry(bool bPacket);
+    void dropOldest();
 
     std::unique_ptr<QOR_Designer_Main_Widget_LogClass> ui;
     QDockWidget* m_pDock = nullptr;
@@ -46,4 +55,17 @@ private:
     QTextCursor m_cursorEnd;
     // The view follows new entries until the user scrolls back; a resize of the dock keeps it so.
     bool m_bFollow = true;
+    // Set while old entries are removed, so the scroll bar's moves are not taken for the user's.
+    bool m_bDropping = false;
+
+    // The paragraphs of each entry in the log, oldest first.
+    struct Entry
+    {
+        int nBlocks;
+        bool bPacket;
+    };
+    std::deque<Entry> m_entries;
+    int m_nBlocks = 0;
+    int m_nPackets = 0;
+    int m_nTextLines = 0;
 };

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -44,6 +45,57 @@ bool ownEnabled(const QWidget* pWidget)
     return !pWidget->testAttribute(Qt::WA_ForceDisabled);
 }
 
+// Counts the lines a widget paints; everything else it paints is dropped.
+class LineCountingEngine : public QPaintEngine
+{
+public:
+    LineCountingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawLines(const QLineF*, int lineCount) override { lines += lineCount; }
+    void drawLines(const QLine*, int lineCount) override { lines += lineCount; }
+    Type type() const override { return QPaintEngine::User; }
+    int lines = 0;
+};
+
+class LineCounter : public QPaintDevice
+{
+public:
+    explicit LineCounter(QSize size) : m_size(size) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    int lines() const { return m_engine.lines; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric)
+        {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmNumColors:
+            return INT_MAX;
+        default:
+            return 96;
+        }
+    }
+
+private:
+    QSize m_size;
+    mutable LineCountingEngine m_engine;
+};
+
 QVector<qint64> evenTimes(int count, qint64 step = 0)
 {
     QVector<qint64> times;
@@ -77,6 +129,8 @@ private slots:
     void connectionFromTheMainWindow();
     void openingAnotherTrackStops();
     void loadWithoutPointsLeavesNothingStale();
+    void sliderTicksOfALongTrack_data();
+    void sliderTicksOfALongTrack();
     void unopenableFileKeepsTheTrack_data();
     void unopenableFileKeepsTheTrack();
     void taru3FileWithoutPointsKeepsTheTrack();
@@ -437,6 +491,38 @@ void TestWidgetFile::loadWithoutPointsLeavesNothingStale()
     const int before = sends();
     m_pPlayer->slot_pressed_BtnPlayer_Play();
     QCOMPARE(sends(), before);
+}
+
+void TestWidgetFile::sliderTicksOfALongTrack_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("fewestLines");
+    QTest::addColumn<int>("mostLines");
+    // The style marks a short track every page step.
+    QTest::addRow("30 points") << 30 << 3 << 200;
+    QTest::addRow("100000 points") << 100000 << 50 << 200;
+}
+
+// However long the track, the slider paints a bounded number of ticks.
+void TestWidgetFile::sliderTicksOfALongTrack()
+{
+    QFETCH(int, points);
+    QFETCH(int, fewestLines);
+    QFETCH(int, mostLines);
+    QByteArray text =
+        "<TMI model=\"T\" modification=\"6\">\n<countPage>" + QByteArray::number(points) + "</countPage>\n";
+    text.reserve(text.size() + points * 48);
+    for (int i = 0; i < points; ++i)
+        text += "<Page type=\"176\" ver=\"20\" format=\"11\">\n</Page>\n";
+    load(text);
+    QCOMPARE(m_pPlayer->pointCount(), points);
+
+    auto* slider = child<QSlider>("horizontalSlider_Player");
+    slider->resize(600, slider->sizeHint().height());
+    LineCounter counter(slider->size());
+    slider->render(&counter);
+    QVERIFY2(counter.lines() >= fewestLines && counter.lines() <= mostLines,
+             qPrintable(QString::number(counter.lines())));
 }
 
 void TestWidgetFile::unopenableFileKeepsTheTrack_data()
