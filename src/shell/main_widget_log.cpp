@@ -10,12 +10,12 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace
 {
-// Old entries leave in batches of a tenth of the limit, so the cost of a removal is spread
-// over many entries.
-constexpr int kDropBatchDivisor = 10;
+// Entries arriving within this time are painted together.
+constexpr int kRepaintDelayMs = 40;
 
 QTextCharFormat boldFormat()
 {
@@ -33,6 +33,10 @@ Main_Widget_Log::Main_Widget_Log(QDockWidget* pDock, QWidget* parent)
     ui->setupUi(this);
     ui->textEdit->setUndoRedoEnabled(false);
     m_cursorEnd = QTextCursor(ui->textEdit->document());
+    m_pRepaintTimer = new QTimer(this);
+    m_pRepaintTimer->setSingleShot(true);
+    m_pRepaintTimer->setInterval(kRepaintDelayMs);
+    connect(m_pRepaintTimer, &QTimer::timeout, this, [this] { ui->textEdit->setUpdatesEnabled(true); });
 
     QScrollBar* bar = ui->textEdit->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this,
@@ -94,8 +98,17 @@ void Main_Widget_Log::appendText(const QString& strText)
         m_cursorEnd.insertText(strText, QTextCharFormat());
 }
 
+void Main_Widget_Log::holdRepaint()
+{
+    if (m_pRepaintTimer->isActive())
+        return;
+    ui->textEdit->setUpdatesEnabled(false);
+    m_pRepaintTimer->start();
+}
+
 void Main_Widget_Log::addText(QString strText)
 {
+    holdRepaint();
     m_cursorEnd.beginEditBlock();
     appendText(strText);
     m_cursorEnd.endEditBlock();
@@ -126,6 +139,7 @@ void Main_Widget_Log::addPacket(int nDir, const char* pData, int nLen)
 {
     // The bold header line, written with its format rather than parsed from markup.
     static const QTextCharFormat bold = boldFormat();
+    holdRepaint();
     const QString strHeader =
         QStringLiteral("%1 %2: %3 %4")
             .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss:z")),
@@ -148,8 +162,7 @@ void Main_Widget_Log::endEntry(bool bPacket)
     m_entries.push_back(Entry{blocks - m_nBlocks, bPacket});
     m_nBlocks = blocks;
     ++(bPacket ? m_nPackets : m_nTextLines);
-    if (m_nPackets > kKeptPackets + kKeptPackets / kDropBatchDivisor ||
-        m_nTextLines > kKeptTextLines + kKeptTextLines / kDropBatchDivisor)
+    if (m_nPackets >= kMaxPackets || m_nTextLines >= kMaxTextLines)
         dropOldest();
 }
 

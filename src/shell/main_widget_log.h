@@ -8,6 +8,7 @@
 
 class QDockWidget;
 class QOR_DocWidgetTitleBar;
+class QTimer;
 
 namespace Ui
 {
@@ -21,10 +22,14 @@ class Main_Widget_Log : public QWidget
     Q_OBJECT
 
 public:
-    // The log keeps its most recent entries: at least this many packets and text lines; older
-    // entries leave from the top, whole.
+    // The log keeps its most recent entries. Once it holds kMaxPackets packets or kMaxTextLines text
+    // lines, the oldest entries leave from the top, whole, until kKeptPackets packets and
+    // kKeptTextLines text lines remain: removing many at once spreads the cost of a removal,
+    // which lays out what remains, over many entries.
     static constexpr int kKeptPackets = 10000;
     static constexpr int kKeptTextLines = 20000;
+    static constexpr int kMaxPackets = kKeptPackets * 3 / 2;
+    static constexpr int kMaxTextLines = kKeptTextLines * 3 / 2;
 
     explicit Main_Widget_Log(QDockWidget* pDock, QWidget* parent = nullptr);
     ~Main_Widget_Log() override;
@@ -47,10 +52,13 @@ private:
     // Books the entry just written and lets the oldest ones go once a limit is passed.
     void endEntry(bool bPacket);
     void dropOldest();
+    // New entries are shown together a moment later instead of one repaint each.
+    void holdRepaint();
 
     std::unique_ptr<QOR_Designer_Main_Widget_LogClass> ui;
     QDockWidget* m_pDock = nullptr;
     QOR_DocWidgetTitleBar* m_pTitleBar = nullptr;
+    QTimer* m_pRepaintTimer = nullptr;
     // Writes always go through this cursor at the end, whatever the user selects in the view.
     QTextCursor m_cursorEnd;
     // The view follows new entries until the user scrolls back; a resize of the dock keeps it so.

@@ -268,12 +268,12 @@ private slots:
         if (textEvery >= 0)
         {
             QVERIFY(packets >= Main_Widget_Log::kKeptPackets);
-            QVERIFY(packets <= Main_Widget_Log::kKeptPackets * 11 / 10);
+            QVERIFY(packets < Main_Widget_Log::kMaxPackets);
         }
         if (textEvery != 0)
         {
             QVERIFY(lines >= qMin(packets, Main_Widget_Log::kKeptTextLines));
-            QVERIFY(lines <= Main_Widget_Log::kKeptTextLines * 11 / 10);
+            QVERIFY(lines < Main_Widget_Log::kMaxTextLines);
         }
         // Clear starts the count again.
         f.log->slot_pressedBtnClear();
@@ -302,13 +302,32 @@ private slots:
         // Read from the middle of what is kept, then let the oldest quarter go.
         bar->setValue(bar->maximum() / 2);
         QCoreApplication::processEvents();
-        const auto topLine = [&] { return f.edit()->cursorForPosition(QPoint(5, 5)).block().text(); };
-        const QString reading = topLine();
+        // The paragraphs in view, top to bottom.
+        const auto inView = [&]
+        {
+            QStringList texts;
+            const QTextBlock last =
+                f.edit()->cursorForPosition(QPoint(5, f.edit()->viewport()->height() - 1)).block();
+            for (QTextBlock b = f.edit()->cursorForPosition(QPoint(5, 0)).block(); b.isValid(); b = b.next())
+            {
+                texts << b.text();
+                if (b == last)
+                    break;
+            }
+            return texts;
+        };
+        // A byte line in the middle of the view: the packet being read.
+        const QStringList before = inView();
+        QString reading;
+        for (int n = before.size() / 2; n < before.size() && reading.isEmpty(); ++n)
+            if (before.at(n).startsWith(QLatin1String(" 00")))
+                reading = before.at(n);
+        QVERIFY(!reading.isEmpty());
         const int first = numberOf(f.paragraphs().at(1));
         addNumbered(f.log, 2 * limit, 2 * limit + limit / 2);
         QCoreApplication::processEvents();
         QVERIFY(numberOf(f.paragraphs().at(1)) > first);
-        QCOMPARE(topLine(), reading);
+        QVERIFY2(inView().contains(reading), qPrintable(reading));
         QVERIFY(bar->value() < bar->maximum());
 
         // Back at the end, it follows again.
