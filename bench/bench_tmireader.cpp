@@ -1,6 +1,8 @@
-// Loading a generated TMI track of 100 000 points, beside a plain line-by-line read of it.
+// Loading a generated TMI track of 100 000 points, against a plain line-by-line read of the same file
+// in the same run. The two take turns and each keeps its best time, so a busy machine slows both.
 #include "tmireader.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,7 +10,10 @@
 namespace
 {
 constexpr int kPoints = 100000;
-}
+constexpr int kRounds = 5;
+// A load may take at most this many times the plain read.
+constexpr double kMaxRatio = 2.0;
+} // namespace
 
 class BenchTmiReader : public QObject
 {
@@ -16,10 +21,12 @@ class BenchTmiReader : public QObject
 
 private slots:
     void initTestCase();
-    void plainLines();
-    void loadTrack();
+    void loadAgainstPlainRead();
 
 private:
+    qint64 plainRead(int* pLines) const;
+    qint64 loadTrack(int* pPages) const;
+
     QTemporaryDir m_dir;
     QString m_strFile;
 };
@@ -48,33 +55,56 @@ void BenchTmiReader::initTestCase()
     file.write("</TMI>\n");
 }
 
-void BenchTmiReader::plainLines()
+// Every line read and decoded as the reader decodes it, nothing else.
+qint64 BenchTmiReader::plainRead(int* pLines) const
 {
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(m_strFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
     int lines = 0;
-    QBENCHMARK
+    while (!file.atEnd())
     {
-        QFile file(m_strFile);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        lines = 0;
-        while (!file.atEnd())
-        {
-            const QString line = QString::fromLocal8Bit(file.readLine(TmiReader::kMaxLineBytes));
-            lines += line.isEmpty() ? 0 : 1;
-        }
+        const QString line = QString::fromLocal8Bit(file.readLine());
+        lines += line.isEmpty() ? 0 : 1;
     }
-    QVERIFY(lines > kPoints);
+    *pLines = lines;
+    return timer.nsecsElapsed();
 }
 
-void BenchTmiReader::loadTrack()
+qint64 BenchTmiReader::loadTrack(int* pPages) const
 {
-    int pages = 0;
-    QBENCHMARK
+    QElapsedTimer timer;
+    timer.start();
+    TmiReader reader;
+    if (!reader.loadFileTMI(m_strFile))
+        return -1;
+    *pPages = reader.pages2().size();
+    return timer.nsecsElapsed();
+}
+
+void BenchTmiReader::loadAgainstPlainRead()
+{
+    qint64 bestPlain = std::numeric_limits<qint64>::max();
+    qint64 bestLoad = bestPlain;
+    for (int round = 0; round < kRounds; ++round)
     {
-        TmiReader reader;
-        QVERIFY(reader.loadFileTMI(m_strFile));
-        pages = reader.pages2().size();
+        int lines = 0;
+        int pages = 0;
+        const qint64 plain = plainRead(&lines);
+        const qint64 load = loadTrack(&pages);
+        QVERIFY(plain > 0 && load > 0);
+        QVERIFY(lines > kPoints);
+        QCOMPARE(pages, kPoints);
+        bestPlain = qMin(bestPlain, plain);
+        bestLoad = qMin(bestLoad, load);
     }
-    QCOMPARE(pages, kPoints);
+    const double ratio = double(bestLoad) / double(bestPlain);
+    qInfo("plain line-by-line read: %.1f ms", bestPlain / 1e6);
+    qInfo("track load (%d points): %.1f ms", kPoints, bestLoad / 1e6);
+    qInfo("RATIO load / plain read: %.2f (at most %.1f): %s", ratio, kMaxRatio,
+          ratio <= kMaxRatio ? "met" : "NOT MET");
 }
 
 QTEST_GUILESS_MAIN(BenchTmiReader)

@@ -14,14 +14,32 @@
 
 namespace
 {
-QApplication& app()
+// The application and the pages live until the process ends: Qt's screen and font objects are not
+// all freed by a QApplication torn down at exit, and the leak check would report them for every
+// run. Held through pointers in statics, they stay reachable and are not reported.
+struct Harness
+{
+    QApplication* app;
+    QOR_FormSetTaru1* taru1[2];
+    QOR_FormSetTaru2* taru2[2];
+    QOR_FormSetTaru3* taru3[2];
+};
+
+const Harness& harness()
 {
     static int argc = 1;
     static char name[] = "fuzz_structstring";
     static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
+    static const Harness h = []
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* app = new QApplication(argc, argv);
+        return Harness{app,
+                       {new QOR_FormSetTaru1, new QOR_FormSetTaru1},
+                       {new QOR_FormSetTaru2, new QOR_FormSetTaru2},
+                       {new QOR_FormSetTaru3, new QOR_FormSetTaru3}};
+    }();
+    return h;
 }
 
 bool clean(const QString& bits, int nLength)
@@ -51,16 +69,19 @@ template <typename Page> void check(Page& fuzzed, Page& mirror, const QString& i
 }
 } // namespace
 
+// fontconfig keeps a block of its own until exit in a way the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    app();
-    static QOR_FormSetTaru1 taru1, taru1Mirror;
-    static QOR_FormSetTaru2 taru2, taru2Mirror;
-    static QOR_FormSetTaru3 taru3, taru3Mirror;
+    const Harness& h = harness();
     const QString input =
         QString::fromLatin1(reinterpret_cast<const char*>(data), int(qMin<size_t>(size, 1024)));
-    check(taru1, taru1Mirror, input, 72);
-    check(taru2, taru2Mirror, input, 122);
-    check(taru3, taru3Mirror, input, 255);
+    check(*h.taru1[0], *h.taru1[1], input, 72);
+    check(*h.taru2[0], *h.taru2[1], input, 122);
+    check(*h.taru3[0], *h.taru3[1], input, 255);
     return 0;
 }

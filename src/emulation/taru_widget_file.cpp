@@ -22,6 +22,10 @@ namespace
 constexpr int kSendBufferSize = 1024;
 static_assert(kSendBufferSize >= kTmiSizeMax, "send buffer holds a full TARU 3 record");
 
+// The player's slider marks at most this many ticks, whatever the track's length: one per point would
+// take most of a fast replay's time to paint.
+constexpr int kMaxSliderTicks = 100;
+
 // Delay before the next point when the track has none to measure by.
 constexpr qint64 kNoNextPointMs = 10000;
 
@@ -280,6 +284,9 @@ void Taru_Widget_File::initPlayer()
         return;
     }
     ui.groupBox_Player->setEnabled(true);
+    // 0 leaves a short track's ticks to the style.
+    ui.horizontalSlider_Player->setTickInterval(
+        count > kMaxSliderTicks ? (count + kMaxSliderTicks - 1) / kMaxSliderTicks : 0);
     ui.horizontalSlider_Player->setRange(1, count);
     ui.horizontalSlider_Player->setValue(1);
     slot_valueChanged_PlayerSlider(ui.horizontalSlider_Player->value());

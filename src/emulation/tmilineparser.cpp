@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QStringList>
+#include <QStringView>
 #include <QVector>
 
 #include <cmath>
@@ -37,7 +39,16 @@ struct Field
 
 const Field kNoField{0, 0, TmiFieldType::U8, Conv::Int};
 
-using FieldMap = QHash<QString, Field>;
+// Looked up by views into each line, so no key is copied while a track is read.
+using FieldMap = QHash<QStringView, Field>;
+
+// Keeps the text of a key for as long as the program runs and gives a view of it.
+QStringView storedKey(const QString& strName)
+{
+    static QStringList keys;
+    keys.append(strName);
+    return keys.constLast();
+}
 
 struct NamedOffset
 {
@@ -171,7 +182,8 @@ FieldMap recordKeys(int nKeyedSize)
         if (key.offset >= nKeyedSize || !field)
             continue;
         const QString name = QString::fromLatin1(key.name);
-        map.insert(name, Field{key.offset, field->nWidth, field->eType, recordConv(name, field->eType)});
+        map.insert(storedKey(name),
+                   Field{key.offset, field->nWidth, field->eType, recordConv(name, field->eType)});
     }
     return map;
 }
@@ -187,10 +199,10 @@ const FieldMap& fieldMap(TmiLineParser::Table table)
         {
             Field field = mapTaru2.value(QString::fromLatin1(key.name));
             field.offset = key.offset;
-            map.insert(QString::fromLatin1(key.name), field);
+            map.insert(storedKey(QString::fromLatin1(key.name)), field);
         }
         for (const char* key : kExtKeysWithoutField)
-            map.insert(QString::fromLatin1(key), kNoField);
+            map.insert(storedKey(QString::fromLatin1(key)), kNoField);
         return map;
     }();
     switch (table)
@@ -238,7 +250,7 @@ void putLittleEndian(char* pDest, quint64 nValue, int nWidth)
 }
 
 // The value text converted to the bytes stored (the low bytes of the result).
-quint64 convertValue(const QString& strText, const Field& field)
+quint64 convertValue(QStringView strText, const Field& field)
 {
     bool ok = false;
     switch (field.conv)
@@ -277,7 +289,8 @@ quint64 convertValue(const QString& strText, const Field& field)
     }
     case Conv::DateTime:
     {
-        const QDateTime time = QDateTime::fromString(strText.trimmed(), QStringLiteral("dd.MM.yyyy H:mm:ss"));
+        const QDateTime time =
+            QDateTime::fromString(strText.trimmed().toString(), QStringLiteral("dd.MM.yyyy H:mm:ss"));
         const qint64 secs = time.isValid() ? time.toSecsSinceEpoch() : -1;
         if (secs < 0 || secs > qint64(std::numeric_limits<quint32>::max()))
             return std::numeric_limits<quint32>::max();
@@ -287,7 +300,7 @@ quint64 convertValue(const QString& strText, const Field& field)
     return 0;
 }
 
-void storeField(char* pRecord, int nSize, const Field& field, const QString& strText)
+void storeField(char* pRecord, int nSize, const Field& field, QStringView strText)
 {
     if (field.width == 0 || field.offset < 0 || field.offset + field.width > nSize)
         return;
@@ -295,31 +308,50 @@ void storeField(char* pRecord, int nSize, const Field& field, const QString& str
 }
 
 // Text between the first double quote from position nFrom and the next one.
-QString quotedFrom(const QString& strLine, int nFrom, bool* pFound = nullptr)
+QStringView quotedFrom(const QString& strLine, int nFrom, bool* pFound = nullptr)
 {
     const int open = nFrom < 0 ? -1 : strLine.indexOf(QLatin1Char('"'), nFrom);
     const int close = open < 0 ? -1 : strLine.indexOf(QLatin1Char('"'), open + 1);
     if (pFound)
         *pFound = close >= 0;
-    return close < 0 ? QString() : strLine.mid(open + 1, close - open - 1);
+    return close < 0 ? QStringView() : QStringView(strLine).mid(open + 1, close - open - 1);
 }
 
-QString attrValue(const QString& strLine, const QString& strName, bool* pFound)
+QStringView attrValue(const QString& strLine, const QString& strName, bool* pFound)
 {
     return quotedFrom(strLine, strLine.indexOf(strName), pFound);
 }
 
+QStringView elementNameView(const QString& strLine)
+{
+    const int open = strLine.indexOf(QLatin1Char('<'));
+    const int close = strLine.indexOf(QLatin1Char('>'));
+    if (open < 0 || close <= open)
+        return QStringView();
+    return QStringView(strLine).mid(open + 1, close - open - 1);
+}
+
+QStringView elementTextView(const QString& strLine)
+{
+    const int close = strLine.indexOf(QLatin1Char('>'));
+    if (close < 0)
+        return QStringView();
+    const int next = strLine.indexOf(QLatin1Char('<'), close + 1);
+    const QStringView line(strLine);
+    return next < 0 ? line.mid(close + 1) : line.mid(close + 1, next - close - 1);
+}
+
 // The old layout's "Value": 7 characters behind the name's first letter, up to the first
 // double quote from 8 characters behind it.
-QString oldAttributeValue(const QString& strLine)
+QStringView oldAttributeValue(const QString& strLine)
 {
     const int at = strLine.indexOf(QLatin1String("Value"));
     if (at < 0)
-        return QString();
+        return QStringView();
     const int close = strLine.indexOf(QLatin1Char('"'), at + 8);
     if (close < 0)
-        return QString();
-    return strLine.mid(at + 7, close - at - 7);
+        return QStringView();
+    return QStringView(strLine).mid(at + 7, close - at - 7);
 }
 
 quint8 lowByte(int nValue)
@@ -332,38 +364,30 @@ quint8 lowByte(int nValue)
 int getAttrInt(const QString& strLine, const QString& strName)
 {
     bool found = false;
-    const QString value = attrValue(strLine, strName, &found);
+    const QStringView value = attrValue(strLine, strName, &found);
     return found ? value.toInt() : -1;
 }
 
 QString getAttrString(const QString& strLine, const QString& strName)
 {
-    return attrValue(strLine, strName, nullptr);
+    return attrValue(strLine, strName, nullptr).toString();
 }
 
 quint64 getAttrULongLong(const QString& strLine, const QString& strName)
 {
     bool found = false;
-    const QString value = attrValue(strLine, strName, &found);
+    const QStringView value = attrValue(strLine, strName, &found);
     return found ? value.toULongLong() : std::numeric_limits<quint64>::max();
 }
 
 QString TmiLineParser::elementName(const QString& strLine)
 {
-    const int open = strLine.indexOf(QLatin1Char('<'));
-    const int close = strLine.indexOf(QLatin1Char('>'));
-    if (open < 0 || close <= open)
-        return QString();
-    return strLine.mid(open + 1, close - open - 1);
+    return elementNameView(strLine).toString();
 }
 
 QString TmiLineParser::elementText(const QString& strLine)
 {
-    const int close = strLine.indexOf(QLatin1Char('>'));
-    if (close < 0)
-        return QString();
-    const int next = strLine.indexOf(QLatin1Char('<'), close + 1);
-    return next < 0 ? strLine.mid(close + 1) : strLine.mid(close + 1, next - close - 1);
+    return elementTextView(strLine).toString();
 }
 
 QString TmiLineParser::headerAttr(const QString& strLine, const QString& strName)
@@ -381,10 +405,10 @@ QString TmiLineParser::headerAttr(const QString& strLine, const QString& strName
 bool TmiLineParser::applyField(Table table, char* pRecord, int nSize, const QString& strLine)
 {
     const FieldMap& map = fieldMap(table);
-    const auto it = map.constFind(elementName(strLine));
+    const auto it = map.constFind(elementNameView(strLine));
     if (it == map.constEnd())
         return false;
-    storeField(pRecord, nSize, it.value(), elementText(strLine));
+    storeField(pRecord, nSize, it.value(), elementTextView(strLine));
     return true;
 }
 
@@ -405,7 +429,7 @@ bool TmiLineParser::applyOldField(char* pRecord, int nSize, const QString& strLi
             storeField(pRecord, nSize, element.field, quotedFrom(strLine, 0));
             break;
         case OldValue::DateText:
-            storeField(pRecord, nSize, element.field, elementText(strLine));
+            storeField(pRecord, nSize, element.field, elementTextView(strLine));
             break;
         }
         return true;

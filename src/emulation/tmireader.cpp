@@ -8,6 +8,7 @@
 #include "tmipage_taru3.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 #include <utility>
@@ -31,11 +32,11 @@ bool isPageEnd(const QString& strLine)
 
 // The TARU 3 page ends at "</Page>", at the next "<Page" (which is then used up) or at the
 // end of the file; the last line is applied.
-template <typename Apply> void pageLoop3(QIODevice* pDevice, Apply apply)
+template <typename Apply> void pageLoop3(TmiReader& reader, QIODevice* pDevice, Apply apply)
 {
     while (!pDevice->atEnd())
     {
-        const QString line = TmiReader::readLine(pDevice);
+        const QString line = reader.readLine(pDevice);
         if (isPageEnd(line) || isPageStart(line))
             return;
         apply(line);
@@ -43,11 +44,11 @@ template <typename Apply> void pageLoop3(QIODevice* pDevice, Apply apply)
 }
 
 // The TARU 2 page ends at "</Page>" only, or with the file, whose last line is not applied.
-template <typename Apply> void pageLoop2(QIODevice* pDevice, Apply apply)
+template <typename Apply> void pageLoop2(TmiReader& reader, QIODevice* pDevice, Apply apply)
 {
     for (;;)
     {
-        const QString line = TmiReader::readLine(pDevice);
+        const QString line = reader.readLine(pDevice);
         if (isPageEnd(line) || pDevice->atEnd())
             return;
         apply(line);
@@ -58,26 +59,26 @@ void ignoreLine(const QString&)
 {
 }
 
-template <typename Apply> void pageLoop(bool bTaru3, QIODevice* pDevice, Apply apply)
+template <typename Apply> void pageLoop(TmiReader& reader, bool bTaru3, QIODevice* pDevice, Apply apply)
 {
     if (bTaru3)
-        pageLoop3(pDevice, apply);
+        pageLoop3(reader, pDevice, apply);
     else
-        pageLoop2(pDevice, apply);
+        pageLoop2(reader, pDevice, apply);
 }
 
 // One page of the TARU 2 or TARU 3 layout after its "<Page" line: a normal record preset by
 // initRecord, an extended record, or a page of another type, which is skipped.
 template <typename Page, typename Record, typename InitRecord, typename ParseRecord, typename ParseExt>
-void readPage(QIODevice* pDevice, const QString& strPageLine, bool bTaru3, InitRecord initRecord,
-              ParseRecord parseRecord, ParseExt parseExt, QVector<Page*>& vecPages)
+void readPage(TmiReader& reader, QIODevice* pDevice, const QString& strPageLine, bool bTaru3,
+              InitRecord initRecord, ParseRecord parseRecord, ParseExt parseExt, QVector<Page*>& vecPages)
 {
     const int type = getAttrInt(strPageLine, QStringLiteral("type"));
     if (type == kTmiPageTypeNormal)
     {
         Record record;
         initRecord(&record);
-        pageLoop(bTaru3, pDevice, [&](const QString& field) { parseRecord(&record, field); });
+        pageLoop(reader, bTaru3, pDevice, [&](const QString& field) { parseRecord(&record, field); });
         vecPages.append(new Page(kTmiPageTypeNormal, quint8(getAttrInt(strPageLine, QStringLiteral("ver"))),
                                  getAttrString(strPageLine, QStringLiteral("format")), &record));
     }
@@ -85,11 +86,11 @@ void readPage(QIODevice* pDevice, const QString& strPageLine, bool bTaru3, InitR
     {
         TmiData_Ext ext;
         TmiLineParser::initExt(&ext, strPageLine);
-        pageLoop(bTaru3, pDevice, [&](const QString& field) { parseExt(&ext, field); });
+        pageLoop(reader, bTaru3, pDevice, [&](const QString& field) { parseExt(&ext, field); });
         vecPages.append(new Page(&ext));
     }
     else
-        pageLoop(bTaru3, pDevice, ignoreLine);
+        pageLoop(reader, bTaru3, pDevice, ignoreLine);
 }
 
 void zeroTaru3(TmiData_Taru3* pRecord)
@@ -154,16 +155,19 @@ void TmiReader::parseLineExt3(TmiData_Ext* pData, const QString& strLine)
 
 QString TmiReader::readLine(QIODevice* pDevice)
 {
-    // QIODevice::readLine(n) returns at most n - 1 bytes.
-    const QByteArray line = pDevice->readLine(kMaxLineBytes + 1);
-    if (line.size() >= kMaxLineBytes && !line.endsWith('\n'))
-    {
-        // A line this long holds nothing the format needs; the rest of it is skipped.
-        while (!pDevice->atEnd() && !pDevice->readLine(kMaxLineBytes + 1).endsWith('\n'))
-        {
-        }
-    }
-    return QString::fromLocal8Bit(line);
+    // Room for the longest line and the zero QIODevice::readLine writes behind it.
+    if (m_lineBuffer.size() != kMaxLineBytes + 1)
+        m_lineBuffer.resize(kMaxLineBytes + 1);
+    char* buffer = m_lineBuffer.data();
+    const auto read = [&] { return int(qMax<qint64>(pDevice->readLine(buffer, kMaxLineBytes + 1), 0)); };
+    const auto ended = [&](int nLength) { return nLength < kMaxLineBytes || buffer[nLength - 1] == '\n'; };
+
+    const int length = read();
+    const QString line = QString::fromLocal8Bit(buffer, length);
+    // A line this long holds nothing the format needs; the rest of it is skipped.
+    for (bool done = ended(length); !done && !pDevice->atEnd();)
+        done = ended(read());
+    return line;
 }
 
 void TmiReader::readHeaderLine(const QString& strLine)
@@ -175,6 +179,10 @@ void TmiReader::readHeaderLine(const QString& strLine)
 
 bool TmiReader::loadFileTMI(const QString& strFileName)
 {
+    // Only a regular file can be a track: opening a named pipe would wait for a writer, and a
+    // directory or a device has no track to read.
+    if (!QFileInfo(strFileName).isFile())
+        return false;
     QFile file(strFileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -223,8 +231,8 @@ void TmiReader::loadFileTMI3(QIODevice* pDevice)
         if (isPageStart(line))
         {
             ++m_nPageLines;
-            readPage<TmiPage_Taru3, TmiData_Taru3>(pDevice, line, true, zeroTaru3, parseLine3, parseLineExt3,
-                                                   m_vecPage3);
+            readPage<TmiPage_Taru3, TmiData_Taru3>(*this, pDevice, line, true, zeroTaru3, parseLine3,
+                                                   parseLineExt3, m_vecPage3);
         }
         else if (line.contains(QLatin1String("<TMI")))
             readHeaderLine(line);
@@ -251,7 +259,7 @@ void TmiReader::loadFileTMI2(QIODevice* pDevice, int nCount)
         if (!isPageStart(line))
             continue;
         ++m_nPageLines;
-        readPage<TmiPage_Taru2, TmiData_Taru2>(pDevice, line, false, initTmiData_Taru2, parseLine2,
+        readPage<TmiPage_Taru2, TmiData_Taru2>(*this, pDevice, line, false, initTmiData_Taru2, parseLine2,
                                                parseLineExt, m_vecPage2);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -31,7 +32,7 @@ public:
     TmiReader(const TmiReader&) = delete;
     TmiReader& operator=(const TmiReader&) = delete;
 
-    // False when the file cannot be opened; nothing is read then.
+    // False when the file is not a regular file or cannot be opened; nothing is read then.
     bool loadFileTMI(const QString& strFileName);
     // Reads from a device open for reading and able to seek.
     void loadFileTMI(QIODevice* pDevice);
@@ -57,8 +58,9 @@ public:
     static void parseLineExt(TmiData_Ext* pData, const QString& strLine);
     static void parseLineExt3(TmiData_Ext* pData, const QString& strLine);
 
-    // One physical line decoded with the locale codec, at most kMaxLineBytes of it.
-    static QString readLine(QIODevice* pDevice);
+    // One physical line decoded with the locale codec, at most kMaxLineBytes of it; the reader's
+    // one line buffer serves every line.
+    QString readLine(QIODevice* pDevice);
 
 private:
     void clear();
@@ -78,4 +80,5 @@ private:
     int m_nPageLines = 0;
     QVector<TmiPage_Taru2*> m_vecPage2;
     QVector<TmiPage_Taru3*> m_vecPage3;
+    QByteArray m_lineBuffer;
 };

@@ -71,7 +71,11 @@ private:
     quint8 m_nPageType = 0;
     quint8 m_nVersion = 0;
     unsigned char m_StructBytes[kMaskBytesMax] = {};
-    Record m_Record{};
-    TmiData_Ext m_RecordExt{};
+    // A page is normal or extended, never both: the two records share their bytes.
+    union
+    {
+        Record m_Record{};
+        TmiData_Ext m_RecordExt;
+    };
     bool m_bExt = false;
 };

@@ -4,10 +4,26 @@
 
 #include "qor_docwidgettitlebar.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QDockWidget>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
+
+namespace
+{
+// Entries arriving within this time are painted together.
+constexpr int kRepaintDelayMs = 40;
+
+QTextCharFormat boldFormat()
+{
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    return format;
+}
+} // namespace
 
 Main_Widget_Log::~Main_Widget_Log() = default;
 
@@ -17,16 +33,24 @@ Main_Widget_Log::Main_Widget_Log(QDockWidget* pDock, QWidget* parent)
     ui->setupUi(this);
     ui->textEdit->setUndoRedoEnabled(false);
     m_cursorEnd = QTextCursor(ui->textEdit->document());
+    m_pRepaintTimer = new QTimer(this);
+    m_pRepaintTimer->setSingleShot(true);
+    m_pRepaintTimer->setInterval(kRepaintDelayMs);
+    connect(m_pRepaintTimer, &QTimer::timeout, this, [this] { ui->textEdit->setUpdatesEnabled(true); });
 
     QScrollBar* bar = ui->textEdit->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this,
-            [this, bar](int nValue) { m_bFollow = nValue >= bar->maximum(); });
+            [this, bar](int nValue)
+            {
+                if (!m_bDropping)
+                    m_bFollow = nValue >= bar->maximum();
+            });
     // A longer document or a smaller view grows the range without moving the bar off the end it was at.
     connect(bar, &QScrollBar::rangeChanged, this,
             [this](int, int nMax)
             {
                 // A log that fits the view is read at its end.
-                if (nMax <= 0)
+                if (nMax <= 0 && !m_bDropping)
                     m_bFollow = true;
                 scrollToEnd();
             });
@@ -55,8 +79,11 @@ void Main_Widget_Log::scrollToEnd()
 
 void Main_Widget_Log::beginParagraph()
 {
-    m_cursorEnd.movePosition(QTextCursor::End);
-    if (!ui->textEdit->document()->isEmpty())
+    // The cursor stays at the end by itself; moving it there would lay out the whole document.
+    QTextDocument* doc = ui->textEdit->document();
+    if (m_cursorEnd.position() != doc->characterCount() - 1)
+        m_cursorEnd.setPosition(doc->characterCount() - 1);
+    if (!doc->isEmpty())
         m_cursorEnd.insertBlock(QTextBlockFormat(), QTextCharFormat());
     else
         m_cursorEnd.setCharFormat(QTextCharFormat());
@@ -71,11 +98,21 @@ void Main_Widget_Log::appendText(const QString& strText)
         m_cursorEnd.insertText(strText, QTextCharFormat());
 }
 
+void Main_Widget_Log::holdRepaint()
+{
+    if (m_pRepaintTimer->isActive())
+        return;
+    ui->textEdit->setUpdatesEnabled(false);
+    m_pRepaintTimer->start();
+}
+
 void Main_Widget_Log::addText(QString strText)
 {
+    holdRepaint();
     m_cursorEnd.beginEditBlock();
     appendText(strText);
     m_cursorEnd.endEditBlock();
+    endEntry(false);
     scrollToEnd();
 }
 
@@ -100,18 +137,62 @@ QString Main_Widget_Log::hexDump(const char* pData, int nLen)
 
 void Main_Widget_Log::addPacket(int nDir, const char* pData, int nLen)
 {
+    // The bold header line, written with its format rather than parsed from markup.
+    static const QTextCharFormat bold = boldFormat();
+    holdRepaint();
     const QString strHeader =
-        QStringLiteral("<b>%1 %2: %3 %4</b>")
+        QStringLiteral("%1 %2: %3 %4")
             .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss:z")),
                  nDir == 1 ? tr("emul_027") : tr("emul_028"), QString::number(nLen), tr("const_002"));
     m_cursorEnd.beginEditBlock();
-    appendText(strHeader);
+    beginParagraph();
+    m_cursorEnd.insertText(strHeader, bold);
     beginParagraph();
     m_cursorEnd.insertText(hexDump(pData, nLen), QTextCharFormat());
     beginParagraph();
     m_cursorEnd.insertText(QStringLiteral(" "), QTextCharFormat());
     m_cursorEnd.endEditBlock();
+    endEntry(true);
     scrollToEnd();
+}
+
+void Main_Widget_Log::endEntry(bool bPacket)
+{
+    const int blocks = ui->textEdit->document()->blockCount();
+    m_entries.push_back(Entry{blocks - m_nBlocks, bPacket});
+    m_nBlocks = blocks;
+    ++(bPacket ? m_nPackets : m_nTextLines);
+    if (m_nPackets >= kMaxPackets || m_nTextLines >= kMaxTextLines)
+        dropOldest();
+}
+
+void Main_Widget_Log::dropOldest()
+{
+    int blocks = 0;
+    while (!m_entries.empty() && (m_nPackets > kKeptPackets || m_nTextLines > kKeptTextLines))
+    {
+        const Entry entry = m_entries.front();
+        m_entries.pop_front();
+        blocks += entry.nBlocks;
+        --(entry.bPacket ? m_nPackets : m_nTextLines);
+    }
+    QTextDocument* doc = ui->textEdit->document();
+    QScrollBar* bar = ui->textEdit->verticalScrollBar();
+    // A user reading older entries keeps them in view while the ones above them go.
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const qreal removedHeight = m_bFollow ? 0
+                                          : layout->blockBoundingRect(doc->findBlockByNumber(blocks)).top() -
+                                                layout->blockBoundingRect(doc->begin()).top();
+    const int value = bar->value();
+
+    m_bDropping = true;
+    // The document's own block limit removes the first paragraphs and frees the text they held.
+    doc->setMaximumBlockCount(doc->blockCount() - blocks);
+    doc->setMaximumBlockCount(0);
+    m_nBlocks = doc->blockCount();
+    if (!m_bFollow)
+        bar->setValue(qMax(0, value - qRound(removedHeight)));
+    m_bDropping = false;
 }
 
 void Main_Widget_Log::slot_pressedBtnClear()
@@ -119,6 +200,10 @@ void Main_Widget_Log::slot_pressedBtnClear()
     ui->textEdit->clear();
     m_cursorEnd = QTextCursor(ui->textEdit->document());
     m_bFollow = true;
+    m_entries.clear();
+    m_nBlocks = 0;
+    m_nPackets = 0;
+    m_nTextLines = 0;
 }
 
 void Main_Widget_Log::retranslate()

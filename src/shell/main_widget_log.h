@@ -3,10 +3,12 @@
 #include <QTextCursor>
 #include <QWidget>
 
+#include <deque>
 #include <memory>
 
 class QDockWidget;
 class QOR_DocWidgetTitleBar;
+class QTimer;
 
 namespace Ui
 {
@@ -20,6 +22,15 @@ class Main_Widget_Log : public QWidget
     Q_OBJECT
 
 public:
+    // The log keeps its most recent entries. Once it holds kMaxPackets packets or kMaxTextLines text
+    // lines, the oldest entries leave from the top, whole, until kKeptPackets packets and
+    // kKeptTextLines text lines remain: removing many at once spreads the cost of a removal,
+    // which lays out what remains, over many entries.
+    static constexpr int kKeptPackets = 10000;
+    static constexpr int kKeptTextLines = 20000;
+    static constexpr int kMaxPackets = kKeptPackets * 3 / 2;
+    static constexpr int kMaxTextLines = kKeptTextLines * 3 / 2;
+
     explicit Main_Widget_Log(QDockWidget* pDock, QWidget* parent = nullptr);
     ~Main_Widget_Log() override;
 
@@ -38,12 +49,31 @@ private:
     void beginParagraph();
     void appendText(const QString& strText);
     void scrollToEnd();
+    // Books the entry just written and lets the oldest ones go once a limit is passed.
+    void endEntry(bool bPacket);
+    void dropOldest();
+    // New entries are shown together a moment later instead of one repaint each.
+    void holdRepaint();
 
     std::unique_ptr<QOR_Designer_Main_Widget_LogClass> ui;
     QDockWidget* m_pDock = nullptr;
     QOR_DocWidgetTitleBar* m_pTitleBar = nullptr;
+    QTimer* m_pRepaintTimer = nullptr;
     // Writes always go through this cursor at the end, whatever the user selects in the view.
     QTextCursor m_cursorEnd;
     // The view follows new entries until the user scrolls back; a resize of the dock keeps it so.
     bool m_bFollow = true;
+    // Set while old entries are removed, so the scroll bar's moves are not taken for the user's.
+    bool m_bDropping = false;
+
+    // The paragraphs of each entry in the log, oldest first.
+    struct Entry
+    {
+        int nBlocks;
+        bool bPacket;
+    };
+    std::deque<Entry> m_entries;
+    int m_nBlocks = 0;
+    int m_nPackets = 0;
+    int m_nTextLines = 0;
 };

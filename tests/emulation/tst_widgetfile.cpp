@@ -4,11 +4,13 @@
 #include "testsupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -16,7 +18,13 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
 #include <limits>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -36,6 +44,57 @@ bool ownEnabled(const QWidget* pWidget)
 {
     return !pWidget->testAttribute(Qt::WA_ForceDisabled);
 }
+
+// Counts the lines a widget paints; everything else it paints is dropped.
+class LineCountingEngine : public QPaintEngine
+{
+public:
+    LineCountingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawLines(const QLineF*, int lineCount) override { lines += lineCount; }
+    void drawLines(const QLine*, int lineCount) override { lines += lineCount; }
+    Type type() const override { return QPaintEngine::User; }
+    int lines = 0;
+};
+
+class LineCounter : public QPaintDevice
+{
+public:
+    explicit LineCounter(QSize size) : m_size(size) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    int lines() const { return m_engine.lines; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric)
+        {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmNumColors:
+            return INT_MAX;
+        default:
+            return 96;
+        }
+    }
+
+private:
+    QSize m_size;
+    mutable LineCountingEngine m_engine;
+};
 
 QVector<qint64> evenTimes(int count, qint64 step = 0)
 {
@@ -70,6 +129,9 @@ private slots:
     void connectionFromTheMainWindow();
     void openingAnotherTrackStops();
     void loadWithoutPointsLeavesNothingStale();
+    void sliderTicksOfALongTrack_data();
+    void sliderTicksOfALongTrack();
+    void unopenableFileKeepsTheTrack_data();
     void unopenableFileKeepsTheTrack();
     void taru3FileWithoutPointsKeepsTheTrack();
     void retranslate();
@@ -431,18 +493,98 @@ void TestWidgetFile::loadWithoutPointsLeavesNothingStale()
     QCOMPARE(sends(), before);
 }
 
+void TestWidgetFile::sliderTicksOfALongTrack_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("fewestLines");
+    QTest::addColumn<int>("mostLines");
+    // The style marks a short track every page step.
+    QTest::addRow("30 points") << 30 << 3 << 200;
+    QTest::addRow("100000 points") << 100000 << 50 << 200;
+}
+
+// However long the track, the slider paints a bounded number of ticks.
+void TestWidgetFile::sliderTicksOfALongTrack()
+{
+    QFETCH(int, points);
+    QFETCH(int, fewestLines);
+    QFETCH(int, mostLines);
+    QByteArray text =
+        "<TMI model=\"T\" modification=\"6\">\n<countPage>" + QByteArray::number(points) + "</countPage>\n";
+    text.reserve(text.size() + points * 48);
+    for (int i = 0; i < points; ++i)
+        text += "<Page type=\"176\" ver=\"20\" format=\"11\">\n</Page>\n";
+    load(text);
+    QCOMPARE(m_pPlayer->pointCount(), points);
+
+    auto* slider = child<QSlider>("horizontalSlider_Player");
+    slider->resize(600, slider->sizeHint().height());
+    LineCounter counter(slider->size());
+    slider->render(&counter);
+    QVERIFY2(counter.lines() >= fewestLines && counter.lines() <= mostLines,
+             qPrintable(QString::number(counter.lines())));
+}
+
+void TestWidgetFile::unopenableFileKeepsTheTrack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("missing file") << "missing";
+    QTest::addRow("named pipe") << "pipe";
+    QTest::addRow("directory") << "directory";
+}
+
+// Whatever is chosen, only a regular file is read: a named pipe would wait for a writer.
 void TestWidgetFile::unopenableFileKeepsTheTrack()
 {
+    QFETCH(QString, kind);
+    const QString path = m_pWorkDir->filePath("chosen.xml");
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "directory")
+        QVERIFY(QDir().mkdir(path));
+
+    // Releases a read that waits on the pipe after all, so a failing run ends instead of hanging.
+    std::atomic<bool> done{false};
+    std::atomic<bool> unblocked{false};
+    std::thread watchdog(
+        [&]
+        {
+            for (int i = 1; !done; ++i)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (i % 40 != 0 || kind != "pipe")
+                    continue;
+                // Succeeds only while a reader has the pipe open.
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                {
+                    unblocked = true;
+                    ::close(fd);
+                }
+            }
+        });
+    const auto openChosen = [&] { return m_pPlayer->openFile(path); };
+
     const QString noFile = child<QLineEdit>("lineEdit_FileName")->text();
-    QVERIFY(!m_pPlayer->openFile(m_pWorkDir->filePath("missing.xml")));
-    QVERIFY(child<QFrame>("frame_File")->isHidden());
-    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), noFile);
+    const bool firstOpened = openChosen();
+    const bool firstLeftPage =
+        child<QFrame>("frame_File")->isHidden() && child<QLineEdit>("lineEdit_FileName")->text() == noFile;
     load(taru2Track(evenTimes(4, 1)));
     const QString name = child<QLineEdit>("lineEdit_FileName")->text();
     child<QSlider>("horizontalSlider_Player")->setValue(3);
-    QVERIFY(!m_pPlayer->openFile(m_pWorkDir->filePath("missing.xml")));
+    const bool secondOpened = openChosen();
+    done = true;
+    watchdog.join();
+
+    QVERIFY(!unblocked);
+    QVERIFY(!firstOpened);
+    QVERIFY(firstLeftPage);
+    QVERIFY(!secondOpened);
     QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), name);
+    QVERIFY(name != noFile);
+    QVERIFY(!child<QFrame>("frame_File")->isHidden());
     QCOMPARE(m_pPlayer->pointCount(), 4);
+    QCOMPARE(m_pPlayer->fileType(), 2);
     QCOMPARE(child<QSlider>("horizontalSlider_Player")->value(), 3);
     QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), QString("3 / 4"));
 }
@@ -516,7 +658,8 @@ void TestWidgetFile::placeholdersFollowTheLanguage()
     QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), name);
     QCOMPARE(child<QLabel>("label_TmiParamText")->text(), point);
 
-    QVERIFY(m_pPlayer->openFile(writeFile("empty.xml", "<TMI modification=\"6\">\n<countPage>0</countPage>\n")));
+    QVERIFY(
+        m_pPlayer->openFile(writeFile("empty.xml", "<TMI modification=\"6\">\n<countPage>0</countPage>\n")));
     QCOMPARE(child<QLabel>("label_TmiParamText")->text(), m_pPlayer->tr("emul_048"));
     QCoreApplication::removeTranslator(&russian);
     QCoreApplication::installTranslator(&english);

@@ -36,6 +36,19 @@ class tst_Log : public QObject
             data.append(char(i));
         return data;
     }
+    // Packet i carries i as four bytes, so each kept packet tells which one it is.
+    static void addNumbered(Main_Widget_Log* log, int from, int to)
+    {
+        for (int i = from; i < to; ++i)
+        {
+            const char data[] = {char(i >> 24), char(i >> 16), char(i >> 8), char(i)};
+            log->addPacket(1, data, 4);
+        }
+    }
+    static int numberOf(const QString& bytesLine)
+    {
+        return bytesLine.simplified().remove(' ').toInt(nullptr, 16);
+    }
     static QString pairs(int from, int to)
     {
         QString s;
@@ -204,6 +217,125 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("emul_023"));
         QCOMPARE(button->toolTip(), QStringLiteral("emul_024"));
         QVERIFY(!button->icon().isNull());
+    }
+
+    // Past the limit the oldest entries go whole, the newest stay, and the log stays as large as the limit.
+    void limitDropsTheOldestWholeEntries_data()
+    {
+        QTest::addColumn<int>("textEvery");
+        QTest::addRow("packets only") << 0;
+        QTest::addRow("a text line after every packet") << 1;
+        QTest::addRow("text lines only") << -1;
+    }
+    void limitDropsTheOldestWholeEntries()
+    {
+        QFETCH(int, textEvery);
+        Fixture f;
+        const int total = 3 * Main_Widget_Log::kKeptTextLines;
+        for (int i = 0; i < total; ++i)
+        {
+            if (textEvery >= 0)
+                addNumbered(f.log, i, i + 1);
+            if (textEvery != 0)
+                f.log->addText(QStringLiteral("line %1").arg(i));
+        }
+        const QStringList got = f.paragraphs();
+        int packets = 0;
+        int lines = 0;
+        int expected = -1;
+        for (int n = 0; n < got.size();)
+        {
+            if (got.at(n).startsWith(QLatin1String("line ")))
+            {
+                const int number = got.at(n).mid(5).toInt();
+                QVERIFY2(expected < 0 || number == expected + (textEvery < 0 ? 1 : 0), qPrintable(got.at(n)));
+                expected = number;
+                ++lines;
+                ++n;
+                continue;
+            }
+            // A whole packet: header, bytes, separator, and the next number in turn.
+            QVERIFY2(got.at(n).contains(QLatin1String(" emul_027: 4 const_002")), qPrintable(got.at(n)));
+            QVERIFY(n + 2 < got.size());
+            const int number = numberOf(got.at(n + 1));
+            QVERIFY2(expected < 0 || number == expected + 1, qPrintable(got.at(n + 1)));
+            QCOMPARE(got.at(n + 2), QStringLiteral(" "));
+            expected = number;
+            ++packets;
+            n += 3;
+        }
+        QCOMPARE(expected, total - 1);
+        if (textEvery >= 0)
+        {
+            QVERIFY(packets >= Main_Widget_Log::kKeptPackets);
+            QVERIFY(packets < Main_Widget_Log::kMaxPackets);
+        }
+        if (textEvery != 0)
+        {
+            QVERIFY(lines >= qMin(packets, Main_Widget_Log::kKeptTextLines));
+            QVERIFY(lines < Main_Widget_Log::kMaxTextLines);
+        }
+        // Clear starts the count again.
+        f.log->slot_pressedBtnClear();
+        addNumbered(f.log, 0, Main_Widget_Log::kKeptPackets);
+        QCOMPARE(numberOf(f.paragraphs().at(1)), 0);
+    }
+
+    // The view follows new entries past the limit; a user reading older ones keeps them in view
+    // while the ones above them go.
+    void limitKeepsTheViewWhereItWas()
+    {
+        Fixture f;
+        f.dock.resize(500, 300);
+        f.dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dock));
+        QScrollBar* bar = f.edit()->verticalScrollBar();
+        const int limit = Main_Widget_Log::kKeptPackets;
+        addNumbered(f.log, 0, limit);
+        QCoreApplication::processEvents();
+        addNumbered(f.log, limit, 2 * limit);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(numberOf(f.paragraphs().at(1)) > 0);
+        QCOMPARE(numberOf(f.paragraphs().at(f.paragraphs().size() - 2)), 2 * limit - 1);
+
+        // Read from the middle of what is kept, then let the oldest quarter go.
+        bar->setValue(bar->maximum() / 2);
+        QCoreApplication::processEvents();
+        // The paragraphs in view, top to bottom.
+        const auto inView = [&]
+        {
+            QStringList texts;
+            const QTextBlock last =
+                f.edit()->cursorForPosition(QPoint(5, f.edit()->viewport()->height() - 1)).block();
+            for (QTextBlock b = f.edit()->cursorForPosition(QPoint(5, 0)).block(); b.isValid(); b = b.next())
+            {
+                texts << b.text();
+                if (b == last)
+                    break;
+            }
+            return texts;
+        };
+        // A byte line in the middle of the view: the packet being read.
+        const QStringList before = inView();
+        QString reading;
+        for (int n = before.size() / 2; n < before.size() && reading.isEmpty(); ++n)
+            if (before.at(n).startsWith(QLatin1String(" 00")))
+                reading = before.at(n);
+        QVERIFY(!reading.isEmpty());
+        const int first = numberOf(f.paragraphs().at(1));
+        addNumbered(f.log, 2 * limit, 2 * limit + limit / 2);
+        QCoreApplication::processEvents();
+        QVERIFY(numberOf(f.paragraphs().at(1)) > first);
+        QVERIFY2(inView().contains(reading), qPrintable(reading));
+        QVERIFY(bar->value() < bar->maximum());
+
+        // Back at the end, it follows again.
+        bar->setValue(bar->maximum());
+        addNumbered(f.log, 2 * limit + limit / 2, 3 * limit);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(numberOf(f.paragraphs().at(f.paragraphs().size() - 2)), 3 * limit - 1);
     }
 
     void withoutDock()
