@@ -304,6 +304,14 @@ QStringList checkBoxNames()
     return l;
 }
 
+// One test row per table row, named by its widget.
+template <typename Row> void addIndexRows(const QList<Row>& table)
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < table.size(); ++i)
+        QTest::addRow("%s", qPrintable(table[i].name)) << i;
+}
+
 // Objects of the form: named, not Qt's own internal children.
 QList<QObject*> formObjects(QWidget* form)
 {
@@ -475,13 +483,7 @@ private slots:
                               "radioButton_CAN_LevelFiltr_Level", "radioButton_CAN_LevelFiltr_Proc"}));
     }
 
-    void spinBoxes_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<Spin> table = spinTable();
-        for (int i = 0; i < table.size(); ++i)
-            QTest::addRow("%s", qPrintable(table[i].name)) << i;
-    }
+    void spinBoxes_data() { addIndexRows(spinTable()); }
     void spinBoxes()
     {
         QFETCH(int, index);
@@ -498,13 +500,7 @@ private slots:
         QVERIFY(box->prefix().isEmpty());
     }
 
-    void doubleSpinBoxes_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<Double> table = doubleTable();
-        for (int i = 0; i < table.size(); ++i)
-            QTest::addRow("%s", qPrintable(table[i].name)) << i;
-    }
+    void doubleSpinBoxes_data() { addIndexRows(doubleTable()); }
     void doubleSpinBoxes()
     {
         QFETCH(int, index);
