@@ -449,6 +449,17 @@ private slots:
     }
     void packed() { checkField(); }
 
+    // The modes read by text follow a language switch: the texts and the compared strings change
+    // together, so the chosen item still gives its mode.
+    void modesByTextAfterRetranslate()
+    {
+        apply({"comboBox_State_Guard=3", "comboBox_Module2_Jamming_GSM=2"});
+        m_form->retranslate();
+        const taru3body::Body body = compose();
+        QCOMPARE(body.values.value("State").toLongLong(), 0x18);
+        QCOMPARE(body.values.value("Module2").toLongLong(), 0x02);
+    }
+
     // A combo without a choice counts as its first item, never as a field with all bits set.
     void noChoiceCountsAsZero_data()
     {

@@ -118,14 +118,15 @@ quint16 canLevel(const QSpinBox* pLevel, const QAbstractButton* pPercent)
     return quint16(qMin(qMin(nLevel, 0x7FFFu) * 10, 0x7FFFu));
 }
 
-// The accelerometer's "no data" box value.
+// The accelerometer's "no data" box value and what it becomes on the wire (0x8000).
 constexpr double kAccelAbsent = -32768.0;
 constexpr quint16 kAccelNoData = 0x8000;
+constexpr qint16 kAccelNoDataSigned = -32768;
 
 qint16 accelSigned(const QDoubleSpinBox* pBox)
 {
     const double dValue = pBox->value();
-    return dValue == kAccelAbsent ? qint16(kAccelNoData) : clampedInt<qint16>(dValue * 1000.0);
+    return dValue == kAccelAbsent ? kAccelNoDataSigned : clampedInt<qint16>(dValue * 1000.0);
 }
 
 #define ROW(box, setter)                                                                                     \
