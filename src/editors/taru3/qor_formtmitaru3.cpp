@@ -1076,8 +1076,7 @@ QString QOR_FormTmiTaru3::serialiseExt(quint32 nNumPage, uchar* pBuf, int* pLen)
 
 int QOR_FormTmiTaru3::getNumPage()
 {
-    auto* pNumPage = findChild<QSpinBox*>(QStringLiteral("spinBox_NumPage"));
-    return pNumPage ? pNumPage->value() : 0;
+    return ui->spinBox_NumPage->value();
 }
 
 QString QOR_FormTmiTaru3::getTMI(uchar* pBuf, int* pLen)
@@ -1118,10 +1117,6 @@ QString QOR_FormTmiTaru3::buildDynamicPart(uchar* pBuf, int* pLen)
     *pLen = 0;
     if (!pBuf)
         return QString();
-    auto* pTmBox = findChild<QCheckBox*>(QStringLiteral("checkBox_TM"));
-    auto* pTmEdit = findChild<QLineEdit*>(QStringLiteral("lineEdit_TM"));
-    auto* pCardBox = findChild<QCheckBox*>(QStringLiteral("checkBox_CardDriver"));
-    auto* pCardEdit = findChild<QLineEdit*>(QStringLiteral("lineEdit_CardDriver"));
     QString strText;
     int n = 0;
     auto itemHead = [&](quint8 nType, quint8 nSize)
@@ -1130,23 +1125,24 @@ QString QOR_FormTmiTaru3::buildDynamicPart(uchar* pBuf, int* pLen)
         pBuf[n++] = nSize;
         strText += QStringLiteral("Packet type = %1 ").arg(nType) + QStringLiteral("Len = %1 ").arg(nSize);
     };
-    if (pTmBox && pTmEdit && pTmBox->isChecked())
+    if (ui->checkBox_TM->isChecked())
     {
         itemHead(1, kTmKeyBytes);
         // Empty or no number: the key 0.
-        const quint64 nKey = quint64(pTmEdit->text().toLongLong());
+        const quint64 nKey = quint64(ui->lineEdit_TM->text().toLongLong());
         for (int i = 0; i < kTmKeyBytes; ++i)
             pBuf[n++] = uchar(nKey >> (8 * i));
-        strText += QStringLiteral("TM = %1 ").arg(pTmEdit->text()) + QStringLiteral("\r\n");
+        strText += QStringLiteral("TM = %1 ").arg(ui->lineEdit_TM->text()) + QStringLiteral("\r\n");
     }
-    if (pCardBox && pCardEdit && pCardBox->isChecked())
+    if (ui->checkBox_CardDriver->isChecked())
     {
         itemHead(2, kCardBytes);
-        const QByteArray chars = pCardEdit->text().toLocal8Bit().left(kCardBytes);
+        const QByteArray chars = ui->lineEdit_CardDriver->text().toLocal8Bit().left(kCardBytes);
         std::memset(pBuf + n, 0, kCardBytes);
         std::memcpy(pBuf + n, chars.constData(), size_t(chars.size()));
         n += kCardBytes;
-        strText += QStringLiteral("Card Driver = %1 ").arg(pCardEdit->text()) + QStringLiteral("\r\n");
+        strText +=
+            QStringLiteral("Card Driver = %1 ").arg(ui->lineEdit_CardDriver->text()) + QStringLiteral("\r\n");
     }
     *pLen = n;
     return strText;
@@ -1182,44 +1178,46 @@ void QOR_FormTmiTaru3::sendCurTMI()
 
 void QOR_FormTmiTaru3::setStateIn(int nNum, bool bState)
 {
+    QCheckBox* const aBoxes[] = {ui->checkBox_StateIn1_1, ui->checkBox_StateIn1_2, ui->checkBox_StateIn1_3,
+                                 ui->checkBox_StateIn1_4, ui->checkBox_StateIn1_5, ui->checkBox_StateIn1_6,
+                                 ui->checkBox_StateIn1_7, ui->checkBox_StateIn1_8};
     int nCode = 0;
-    auto* pBox = findChild<QCheckBox*>(QStringLiteral("checkBox_StateIn1_%1").arg(nNum));
-    if (nNum >= 1 && nNum <= 8 && pBox)
+    if (nNum >= 1 && nNum <= 8)
     {
-        pBox->setChecked(bState);
+        aBoxes[nNum - 1]->setChecked(bState);
         nCode = (bState ? kEventInputOn : kEventInputOff) + nNum;
     }
-    selectEventCode(findChild<QComboBox*>(QStringLiteral("comboBox_Code")), nCode);
+    selectEventCode(ui->comboBox_Code, nCode);
     sendTMI();
 }
 
 void QOR_FormTmiTaru3::setStateOut(int nNum, bool bState)
 {
+    QCheckBox* const aBoxes[] = {ui->checkBox_StateOut1_1, ui->checkBox_StateOut1_2, ui->checkBox_StateOut1_3,
+                                 ui->checkBox_StateOut1_4};
     int nCode = 0;
-    auto* pBox = findChild<QCheckBox*>(QStringLiteral("checkBox_StateOut1_%1").arg(nNum));
-    if (nNum >= 1 && nNum <= 4 && pBox)
+    if (nNum >= 1 && nNum <= 4)
     {
-        pBox->setChecked(bState);
+        aBoxes[nNum - 1]->setChecked(bState);
         nCode = (bState ? kEventOutputOn : kEventOutputOff) + 0x10 * nNum;
     }
-    selectEventCode(findChild<QComboBox*>(QStringLiteral("comboBox_Code")), nCode);
+    selectEventCode(ui->comboBox_Code, nCode);
     sendTMI();
 }
 
 void QOR_FormTmiTaru3::setMileage(float fMileage)
 {
     // The box keeps the value within its range; a mileage that is no number leaves it as it is.
-    auto* pRun = findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_Run"));
-    if (pRun && !qIsNaN(fMileage))
-        pRun->setValue(double(fMileage));
-    selectEventCode(findChild<QComboBox*>(QStringLiteral("comboBox_Code")), kEventMileage);
+    if (!qIsNaN(fMileage))
+        ui->doubleSpinBox_Run->setValue(double(fMileage));
+    selectEventCode(ui->comboBox_Code, kEventMileage);
     sendTMI();
 }
 
 void QOR_FormTmiTaru3::sendConnectionEvent(int nCode, bool bStop)
 {
     addNumPage(1);
-    selectEventCode(findChild<QComboBox*>(QStringLiteral("comboBox_Code")), nCode);
+    selectEventCode(ui->comboBox_Code, nCode);
     sendTMI();
     // A malformed connection command ends the connection once its event is out. The explicit stop
     // acts only while a connection runs (the Start/Stop toggle could start one).
@@ -1239,15 +1237,13 @@ void QOR_FormTmiTaru3::sendEventRfu(bool bStartStop)
 
 void QOR_FormTmiTaru3::addNumPage(uchar nCount)
 {
-    if (auto* pNumPage = findChild<QSpinBox*>(QStringLiteral("spinBox_NumPage")))
-        pNumPage->setValue(pNumPage->value() + nCount);
+    ui->spinBox_NumPage->setValue(ui->spinBox_NumPage->value() + nCount);
 }
 
 void QOR_FormTmiTaru3::confirmNumPage(int nNumPage)
 {
-    auto* pNumPage = findChild<QSpinBox*>(QStringLiteral("spinBox_NumPage"));
-    if (pNumPage && pNumPage->value() == nNumPage)
-        pNumPage->setValue(nNumPage + 1);
+    if (ui->spinBox_NumPage->value() == nNumPage)
+        ui->spinBox_NumPage->setValue(nNumPage + 1);
 }
 
 void QOR_FormTmiTaru3::confirmCurTMI()
@@ -1276,17 +1272,15 @@ void QOR_FormTmiTaru3::enableByStruct()
 
 void QOR_FormTmiTaru3::setEventList(QStringList list)
 {
-    if (auto* pCode = findChild<QComboBox*>(QStringLiteral("comboBox_Code")))
-        setEventNames(pCode, list);
+    setEventNames(ui->comboBox_Code, list);
 }
 
 // ---- run-time texts ----------------------------------------------------------------------------
 
 void QOR_FormTmiTaru3::retranslate()
 {
-    if (auto* pTabs = findChild<QTabWidget*>(QStringLiteral("tabWidget")))
-        for (int nTab = 0; nTab < int(std::size(kTabKeys)) && nTab < pTabs->count(); ++nTab)
-            pTabs->setTabText(nTab, tr(kTabKeys[nTab]));
+    for (int nTab = 0; nTab < int(std::size(kTabKeys)) && nTab < ui->tabWidget->count(); ++nTab)
+        ui->tabWidget->setTabText(nTab, tr(kTabKeys[nTab]));
     for (const Caption& caption : m_captions)
         if (caption.pWidget)
             setWidgetText(caption.pWidget, caption.pKey ? QString(caption.strPattern).arg(tr(caption.pKey))
@@ -1305,8 +1299,8 @@ void QOR_FormTmiTaru3::retranslateCombos()
     QStringList jamming;
     for (int k = 0; k < 3; ++k)
         jamming << (m_strJammingGsm[k] = tr(kJammingGsmKeys[k]));
-    refillCombo(findChild<QComboBox*>(QStringLiteral("comboBox_State_Guard")), guard);
-    refillCombo(findChild<QComboBox*>(QStringLiteral("comboBox_Module2_Jamming_GSM")), jamming);
+    refillCombo(ui->comboBox_State_Guard, guard);
+    refillCombo(ui->comboBox_Module2_Jamming_GSM, jamming);
 
     for (const ComboSpec& spec : comboSpecs())
     {
