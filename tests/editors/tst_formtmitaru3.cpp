@@ -796,6 +796,7 @@ private slots:
         QCOMPARE(w<QComboBox>("comboBox_CAN3Event")->itemText(6), QString("emul_293"));
         QCOMPARE(w<QComboBox>("comboBox_StateCnct_State")->itemText(5), QString("WCDMA (3G)"));
         QCOMPARE(w<QComboBox>("comboBox_NaviState")->count(), 2);
+        w<QRadioButton>("radioButton_CAN_FuelLevel_Proc")->setChecked(true);
         w<QComboBox>("comboBox_FfsState_4_7")->setCurrentIndex(2); // the three lists are independent
         w<QComboBox>("comboBox_State_Guard")->setCurrentIndex(2);
         w<QComboBox>("comboBox_Module2_Jamming_GSM")->setCurrentIndex(1);
@@ -817,6 +818,15 @@ private slots:
         QCOMPARE(int(quint8(rec[10])) & 0x18, 0x10);
         QCOMPARE(int(quint8(rec[12])) & 0x03, 0x01);
         QVERIFY(w<QLabel>("label_NumPage")->text() == "emul_224");
+        // Units and states set by the switches outlive the switch of language.
+        QCOMPARE(spin("spinBox_CAN_FuelLevel")->suffix(), QString("  %"));
+        QVERIFY(spin("spinBox_CAN_PedalAccel")->suffix().isEmpty());
+        QCOMPARE(spin("spinBox_Temp_1")->value(), -128);
+
+        // Without a buffer nothing is written.
+        int nLen = 5;
+        QVERIFY(m_form->getTMI(nullptr, &nLen).isEmpty());
+        QVERIFY(m_form->getArrExtTMI(1, nullptr, &nLen).isEmpty());
     }
 };
 

@@ -1059,6 +1059,8 @@ void QOR_FormTmiTaru3::applySwitch(const Switch& sw, bool bOn, bool bFitTexts)
 
 QString QOR_FormTmiTaru3::serialise(quint32 nNumPage, uchar* pBuf, int* pLen)
 {
+    if (!pBuf || !pLen)
+        return QString();
     m_pTmiRecord->setNumPage(nNumPage);
     m_pTmiRecord->getTmiData(pBuf, pLen);
     return m_pTmiRecord->getText();
@@ -1066,6 +1068,8 @@ QString QOR_FormTmiTaru3::serialise(quint32 nNumPage, uchar* pBuf, int* pLen)
 
 QString QOR_FormTmiTaru3::serialiseExt(quint32 nNumPage, uchar* pBuf, int* pLen)
 {
+    if (!pBuf || !pLen)
+        return QString();
     m_pTmiRecord->setNumPage(nNumPage);
     uchar aDynamic[kDynamicBufferSize] = {};
     int nDynamic = 0;
