@@ -2510,6 +2510,1401 @@
 <!-- end editor-taru2 -->
 
 <!-- begin editor-taru3 -->
+<context>
+    <name>QOR_FormTmiTaru3</name>
+    <message>
+        <source>emul_223</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>emul_224</source>
+        <translation>Record No.</translation>
+    </message>
+    <message>
+        <source>emul_055</source>
+        <translation>Event code</translation>
+    </message>
+    <message>
+        <source>emul_056</source>
+        <translation>Event time</translation>
+    </message>
+    <message>
+        <source>emul_072</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>emul_053</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>emul_057</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>emul_225</source>
+        <translation>Test mode</translation>
+    </message>
+    <message>
+        <source>emul_226</source>
+        <translation>Alarm notification</translation>
+    </message>
+    <message>
+        <source>emul_227</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>emul_228</source>
+        <translation>Evacuation</translation>
+    </message>
+    <message>
+        <source>emul_229</source>
+        <translation>Energy saving mode</translation>
+    </message>
+    <message>
+        <source>emul_230</source>
+        <translation>Accelerometer calibration</translation>
+    </message>
+    <message>
+        <source>emul_231</source>
+        <translation>Case opened</translation>
+    </message>
+    <message>
+        <source>emul_232</source>
+        <translation>GSM on</translation>
+    </message>
+    <message>
+        <source>emul_233</source>
+        <translation>USB on</translation>
+    </message>
+    <message>
+        <source>emul_234</source>
+        <translation>High-precision receiver</translation>
+    </message>
+    <message>
+        <source>emul_235</source>
+        <translation>Clock synchronised</translation>
+    </message>
+    <message>
+        <source>emul_236</source>
+        <translation>SIM card</translation>
+    </message>
+    <message>
+        <source>emul_237</source>
+        <translation>Registered in the cellular network</translation>
+    </message>
+    <message>
+        <source>emul_238</source>
+        <translation>Cellular network</translation>
+    </message>
+    <message>
+        <source>emul_239</source>
+        <translation>Engine running</translation>
+    </message>
+    <message>
+        <source>emul_243</source>
+        <translation>GNSS jamming</translation>
+    </message>
+    <message>
+        <source>emul_244</source>
+        <translation>GNSS coordinate averaging</translation>
+    </message>
+    <message>
+        <source>emul_245</source>
+        <translation>Accelerometer error</translation>
+    </message>
+    <message>
+        <source>emul_246</source>
+        <translation>Bluetooth on</translation>
+    </message>
+    <message>
+        <source>emul_247</source>
+        <translation>Wi-Fi on</translation>
+    </message>
+    <message>
+        <source>emul_248</source>
+        <translation>Iridium on</translation>
+    </message>
+    <message>
+        <source>emul_249</source>
+        <translation>Inertial navigation on</translation>
+    </message>
+    <message>
+        <source>emul_060</source>
+        <translation>GSM level</translation>
+    </message>
+    <message>
+        <source>emul_061</source>
+        <translation>Engine hours</translation>
+    </message>
+    <message>
+        <source>emul_109</source>
+        <translation>Engine hours (running under load)</translation>
+    </message>
+    <message>
+        <source>emul_108</source>
+        <translation>Engine hours (running without load)</translation>
+    </message>
+    <message>
+        <source>emul_075</source>
+        <translation>Connection state</translation>
+    </message>
+    <message>
+        <source>emul_081</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>emul_251</source>
+        <translation>Navigation sensor state</translation>
+    </message>
+    <message>
+        <source>emul_252</source>
+        <translation>navigation receiver</translation>
+    </message>
+    <message>
+        <source>emul_253</source>
+        <translation>valid navigation</translation>
+    </message>
+    <message>
+        <source>emul_254</source>
+        <translation>Number of satellites</translation>
+    </message>
+    <message>
+        <source>emul_255</source>
+        <translation>Time of the valid coordinates</translation>
+    </message>
+    <message>
+        <source>emul_256</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>emul_257</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>emul_085</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>emul_086</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_087</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>emul_088</source>
+        <translation>Mileage</translation>
+    </message>
+    <message>
+        <source>emul_089</source>
+        <translation>Last path segment</translation>
+    </message>
+    <message>
+        <source>emul_090</source>
+        <translation>Time of the last segment</translation>
+    </message>
+    <message>
+        <source>emul_091</source>
+        <translation>Valid time</translation>
+    </message>
+    <message>
+        <source>emul_133</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>emul_242</source>
+        <translation>GSM jamming</translation>
+    </message>
+    <message>
+        <source>emul_058</source>
+        <translation>Functional modules status</translation>
+    </message>
+    <message>
+        <source>emul_008</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>const_006</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>const_007</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>emul_067</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>emul_068</source>
+        <translation>Main supply</translation>
+    </message>
+    <message>
+        <source>emul_069</source>
+        <translation>Backup supply</translation>
+    </message>
+    <message>
+        <source>emul_260</source>
+        <translation>Sensor states</translation>
+    </message>
+    <message>
+        <source>emul_262</source>
+        <translation>Pulse counters</translation>
+    </message>
+    <message>
+        <source>emul_263</source>
+        <translation>Analogue-frequency sensors</translation>
+    </message>
+    <message>
+        <source>emul_076</source>
+        <translation>Temperature sensors</translation>
+    </message>
+    <message>
+        <source>emul_264</source>
+        <translation>High-precision humidity and temperature sensors</translation>
+    </message>
+    <message>
+        <source>emul_265</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>emul_266</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>emul_259</source>
+        <translation>at analogue input</translation>
+    </message>
+    <message>
+        <source>emul_261</source>
+        <translation>Discrete inputs</translation>
+    </message>
+    <message>
+        <source>emul_006</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>const_010</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>const_008</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>emul_080</source>
+        <translation>Fuel level</translation>
+    </message>
+    <message>
+        <source>emul_124</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>emul_165</source>
+        <translation>Fuel flow sensor</translation>
+    </message>
+    <message>
+        <source>emul_269</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>emul_270</source>
+        <translation>Supply chamber mode</translation>
+    </message>
+    <message>
+        <source>emul_271</source>
+        <translation>Return chamber mode</translation>
+    </message>
+    <message>
+        <source>emul_272</source>
+        <translation>Engine mode by consumption</translation>
+    </message>
+    <message>
+        <source>emul_273</source>
+        <translation>Power status</translation>
+    </message>
+    <message>
+        <source>emul_129</source>
+        <translation>Fault information</translation>
+    </message>
+    <message>
+        <source>emul_169</source>
+        <translation>Total fuel consumption</translation>
+    </message>
+    <message>
+        <source>emul_170</source>
+        <translation>Trip fuel consumption</translation>
+    </message>
+    <message>
+        <source>emul_171</source>
+        <translation>Current flow rate</translation>
+    </message>
+    <message>
+        <source>emul_280</source>
+        <translation>Supply chamber</translation>
+    </message>
+    <message>
+        <source>emul_282</source>
+        <translation>Total fuel volume of the chamber</translation>
+    </message>
+    <message>
+        <source>emul_283</source>
+        <translation>Flow rate of the chamber</translation>
+    </message>
+    <message>
+        <source>emul_284</source>
+        <translation>Temperature of the chamber</translation>
+    </message>
+    <message>
+        <source>emul_281</source>
+        <translation>Return chamber</translation>
+    </message>
+    <message>
+        <source>emul_268</source>
+        <translation>Fuel level sensor</translation>
+    </message>
+    <message>
+        <source>const_011</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>const_012</source>
+        <translation>l/h</translation>
+    </message>
+    <message>
+        <source>emul_092</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>emul_093</source>
+        <translation>Fuel level</translation>
+    </message>
+    <message>
+        <source>emul_285</source>
+        <translation>by volume</translation>
+    </message>
+    <message>
+        <source>emul_286</source>
+        <translation>in percent</translation>
+    </message>
+    <message>
+        <source>emul_098</source>
+        <translation>Liquid level in the diesel filter</translation>
+    </message>
+    <message>
+        <source>emul_094</source>
+        <translation>Total fuel consumption</translation>
+    </message>
+    <message>
+        <source>emul_095</source>
+        <translation>Total mileage</translation>
+    </message>
+    <message>
+        <source>emul_096</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>emul_099</source>
+        <translation>Coolant temperature</translation>
+    </message>
+    <message>
+        <source>emul_100</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>emul_101</source>
+        <translation>Accelerator pedal position</translation>
+    </message>
+    <message>
+        <source>emul_102</source>
+        <translation>Brake pedal position</translation>
+    </message>
+    <message>
+        <source>emul_103</source>
+        <translation>Engine load</translation>
+    </message>
+    <message>
+        <source>emul_104</source>
+        <translation>Total engine running time</translation>
+    </message>
+    <message>
+        <source>emul_105</source>
+        <translation>Distance to service</translation>
+    </message>
+    <message>
+        <source>emul_127</source>
+        <translation>Safety state events</translation>
+    </message>
+    <message>
+        <source>emul_126</source>
+        <translation>Safety state flags</translation>
+    </message>
+    <message>
+        <source>emul_295</source>
+        <translation>Ignition on</translation>
+    </message>
+    <message>
+        <source>emul_296</source>
+        <translation>Factory alarm armed</translation>
+    </message>
+    <message>
+        <source>emul_297</source>
+        <translation>Vehicle locked with the factory key fob</translation>
+    </message>
+    <message>
+        <source>emul_298</source>
+        <translation>Key in the ignition</translation>
+    </message>
+    <message>
+        <source>emul_299</source>
+        <translation>Dynamic ignition 2 on</translation>
+    </message>
+    <message>
+        <source>emul_300</source>
+        <translation>Front passenger door open</translation>
+    </message>
+    <message>
+        <source>emul_301</source>
+        <translation>Rear passenger doors open</translation>
+    </message>
+    <message>
+        <source>emul_293</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>emul_302</source>
+        <translation>Driver door open</translation>
+    </message>
+    <message>
+        <source>emul_303</source>
+        <translation>Passenger doors open</translation>
+    </message>
+    <message>
+        <source>emul_304</source>
+        <translation>Boot open</translation>
+    </message>
+    <message>
+        <source>emul_305</source>
+        <translation>Bonnet open</translation>
+    </message>
+    <message>
+        <source>emul_306</source>
+        <translation>Handbrake applied</translation>
+    </message>
+    <message>
+        <source>emul_307</source>
+        <translation>Foot brake pressed</translation>
+    </message>
+    <message>
+        <source>emul_308</source>
+        <translation>Engine running</translation>
+    </message>
+    <message>
+        <source>emul_309</source>
+        <translation>Webasto</translation>
+    </message>
+    <message>
+        <source>emul_310</source>
+        <translation>Malfunction indicator lamps</translation>
+    </message>
+    <message>
+        <source>emul_311</source>
+        <translation>Diagnostic trouble code</translation>
+    </message>
+    <message>
+        <source>emul_128</source>
+        <translation>Crash controllers</translation>
+    </message>
+    <message>
+        <source>emul_320</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>emul_321</source>
+        <translation>Oil pressure / level</translation>
+    </message>
+    <message>
+        <source>emul_322</source>
+        <translation>Coolant temperature / level</translation>
+    </message>
+    <message>
+        <source>emul_323</source>
+        <translation>Handbrake system</translation>
+    </message>
+    <message>
+        <source>emul_324</source>
+        <translation>Battery charging</translation>
+    </message>
+    <message>
+        <source>emul_325</source>
+        <translation>AIRBAG</translation>
+    </message>
+    <message>
+        <source>emul_326</source>
+        <translation>Check engine</translation>
+    </message>
+    <message>
+        <source>emul_327</source>
+        <translation>Lighting fault</translation>
+    </message>
+    <message>
+        <source>emul_328</source>
+        <translation>Low tyre pressure</translation>
+    </message>
+    <message>
+        <source>emul_329</source>
+        <translation>Worn brake pads</translation>
+    </message>
+    <message>
+        <source>emul_330</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>emul_331</source>
+        <translation>ABS (anti-lock braking)</translation>
+    </message>
+    <message>
+        <source>emul_332</source>
+        <translation>Low fuel level</translation>
+    </message>
+    <message>
+        <source>emul_333</source>
+        <translation>Service due soon</translation>
+    </message>
+    <message>
+        <source>emul_334</source>
+        <translation>ESP (electronic stability)</translation>
+    </message>
+    <message>
+        <source>emul_335</source>
+        <translation>Glow plug indicator</translation>
+    </message>
+    <message>
+        <source>emul_336</source>
+        <translation>FAP (particulate filter)</translation>
+    </message>
+    <message>
+        <source>emul_337</source>
+        <translation>EPC (electronic pressure control)</translation>
+    </message>
+    <message>
+        <source>emul_338</source>
+        <translation>Side lights</translation>
+    </message>
+    <message>
+        <source>emul_339</source>
+        <translation>Dipped beam</translation>
+    </message>
+    <message>
+        <source>emul_340</source>
+        <translation>Main beam</translation>
+    </message>
+    <message>
+        <source>emul_341</source>
+        <translation>Ready to drive</translation>
+    </message>
+    <message>
+        <source>emul_342</source>
+        <translation>Cruise control</translation>
+    </message>
+    <message>
+        <source>emul_343</source>
+        <translation>Automatic retarder</translation>
+    </message>
+    <message>
+        <source>emul_344</source>
+        <translation>Manual retarder</translation>
+    </message>
+    <message>
+        <source>emul_345</source>
+        <translation>Air conditioning on</translation>
+    </message>
+    <message>
+        <source>emul_346</source>
+        <translation>Driver seat belt</translation>
+    </message>
+    <message>
+        <source>emul_347</source>
+        <translation>Passenger seat belt</translation>
+    </message>
+    <message>
+        <source>emul_287</source>
+        <translation>Last event</translation>
+    </message>
+    <message>
+        <source>emul_097</source>
+        <translation>Axle load</translation>
+    </message>
+    <message>
+        <source>const_013</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>const_014</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>emul_110</source>
+        <translation>Extended navigation</translation>
+    </message>
+    <message>
+        <source>emul_349</source>
+        <translation>High-precision navigation</translation>
+    </message>
+    <message>
+        <source>emul_355</source>
+        <translation>Current base station</translation>
+    </message>
+    <message>
+        <source>emul_357</source>
+        <translation>Cell ID (CellID)</translation>
+    </message>
+    <message>
+        <source>emul_358</source>
+        <translation>Location area code (LAC)</translation>
+    </message>
+    <message>
+        <source>emul_359</source>
+        <translation>Mobile country code (MCC)</translation>
+    </message>
+    <message>
+        <source>emul_360</source>
+        <translation>Mobile network code (MNC)</translation>
+    </message>
+    <message>
+        <source>emul_361</source>
+        <translation>Signal level</translation>
+    </message>
+    <message>
+        <source>emul_125</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>emul_350</source>
+        <translation>Validity</translation>
+    </message>
+    <message>
+        <source>emul_351</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>emul_354</source>
+        <translation>Time of the last LBS data</translation>
+    </message>
+    <message>
+        <source>emul_356</source>
+        <translation>Neighbouring base station No.</translation>
+    </message>
+    <message>
+        <source>emul_363</source>
+        <translation>Built-in accelerometer</translation>
+    </message>
+    <message>
+        <source>emul_364</source>
+        <translation>Virtual accelerometer sensors</translation>
+    </message>
+    <message>
+        <source>emul_367</source>
+        <translation>Tilt from the local vertical</translation>
+    </message>
+    <message>
+        <source>emul_368</source>
+        <translation>Tilt from the plumb line (pitch)</translation>
+    </message>
+    <message>
+        <source>emul_369</source>
+        <translation>Tilt from the plumb line (roll)</translation>
+    </message>
+    <message>
+        <source>emul_362</source>
+        <translation>Driving style</translation>
+    </message>
+    <message>
+        <source>emul_145</source>
+        <translation>Maximum speed over the period</translation>
+    </message>
+    <message>
+        <source>emul_370</source>
+        <translation>Maximum acceleration</translation>
+    </message>
+    <message>
+        <source>emul_371</source>
+        <translation>Maximum braking</translation>
+    </message>
+    <message>
+        <source>emul_372</source>
+        <translation>Maximum angular acceleration</translation>
+    </message>
+    <message>
+        <source>emul_144</source>
+        <translation>Maximum vertical acceleration over the period</translation>
+    </message>
+    <message>
+        <source>emul_373</source>
+        <translation>Time increment</translation>
+    </message>
+    <message>
+        <source>emul_146</source>
+        <translation>Duration above the threshold</translation>
+    </message>
+    <message>
+        <source>emul_374</source>
+        <translation>Speed thresholds state</translation>
+    </message>
+    <message>
+        <source>emul_376</source>
+        <translation>Acceleration thresholds state</translation>
+    </message>
+    <message>
+        <source>emul_377</source>
+        <translation>Braking thresholds state</translation>
+    </message>
+    <message>
+        <source>emul_378</source>
+        <translation>Left turn thresholds state</translation>
+    </message>
+    <message>
+        <source>emul_379</source>
+        <translation>Right turn thresholds state</translation>
+    </message>
+    <message>
+        <source>emul_380</source>
+        <translation>Vertical acceleration thresholds state</translation>
+    </message>
+    <message>
+        <source>emul_365</source>
+        <translation>Triggered</translation>
+    </message>
+    <message>
+        <source>emul_366</source>
+        <translation>Linear acceleration, axis</translation>
+    </message>
+    <message>
+        <source>emul_375</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>emul_151</source>
+        <translation>Unit state</translation>
+    </message>
+    <message>
+        <source>emul_381</source>
+        <translation>Refrigeration unit online</translation>
+    </message>
+    <message>
+        <source>emul_382</source>
+        <translation>Door open</translation>
+    </message>
+    <message>
+        <source>emul_384</source>
+        <translation>Refrigerator temperature</translation>
+    </message>
+    <message>
+        <source>emul_385</source>
+        <translation>in section</translation>
+    </message>
+    <message>
+        <source>emul_386</source>
+        <translation>set point</translation>
+    </message>
+    <message>
+        <source>emul_154</source>
+        <translation>Ambient air temperature</translation>
+    </message>
+    <message>
+        <source>emul_155</source>
+        <translation>Coolant temperature</translation>
+    </message>
+    <message>
+        <source>emul_156</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>emul_157</source>
+        <translation>Battery current</translation>
+    </message>
+    <message>
+        <source>emul_158</source>
+        <translation>Running hours on the engine</translation>
+    </message>
+    <message>
+        <source>emul_159</source>
+        <translation>Running hours on mains power</translation>
+    </message>
+    <message>
+        <source>emul_387</source>
+        <translation>Number of errors</translation>
+    </message>
+    <message>
+        <source>emul_388</source>
+        <translation>Most important error code</translation>
+    </message>
+    <message>
+        <source>emul_389</source>
+        <translation>2nd most important error code</translation>
+    </message>
+    <message>
+        <source>emul_390</source>
+        <translation>3rd most important error code</translation>
+    </message>
+    <message>
+        <source>emul_391</source>
+        <translation>4th most important error code</translation>
+    </message>
+    <message>
+        <source>emul_392</source>
+        <translation>5th most important error code</translation>
+    </message>
+    <message>
+        <source>emul_393</source>
+        <translation>6th most important error code</translation>
+    </message>
+    <message>
+        <source>emul_163</source>
+        <translation>Engine state</translation>
+    </message>
+    <message>
+        <source>emul_394</source>
+        <translation>Compressor configuration</translation>
+    </message>
+    <message>
+        <source>emul_383</source>
+        <translation>Unit type</translation>
+    </message>
+    <message>
+        <source>const_015</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>const_016</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>const_017</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>emul_186</source>
+        <translation>Tyre pressure sensors</translation>
+    </message>
+    <message>
+        <source>emul_408</source>
+        <translation>Sensor No.</translation>
+    </message>
+    <message>
+        <source>emul_409</source>
+        <translation>Wheel No.</translation>
+    </message>
+    <message>
+        <source>emul_410</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>emul_077</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>emul_179</source>
+        <translation>Passenger counters</translation>
+    </message>
+    <message>
+        <source>emul_411</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>emul_131</source>
+        <translation>Tachograph data</translation>
+    </message>
+    <message>
+        <source>emul_427</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>emul_428</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>emul_429</source>
+        <translation>«Ferry / Train» mode</translation>
+    </message>
+    <message>
+        <source>emul_430</source>
+        <translation>«Out of scope» mode</translation>
+    </message>
+    <message>
+        <source>emul_431</source>
+        <translation>Illumination</translation>
+    </message>
+    <message>
+        <source>emul_191</source>
+        <translation>Driver display</translation>
+    </message>
+    <message>
+        <source>emul_194</source>
+        <translation>Auto-announcer</translation>
+    </message>
+    <message>
+        <source>emul_448</source>
+        <translation>Announcer on</translation>
+    </message>
+    <message>
+        <source>emul_449</source>
+        <translation>Object in a geofence</translation>
+    </message>
+    <message>
+        <source>emul_450</source>
+        <translation>Geofence matches the route</translation>
+    </message>
+    <message>
+        <source>emul_451</source>
+        <translation>Off the route</translation>
+    </message>
+    <message>
+        <source>emul_452</source>
+        <translation>SD card error</translation>
+    </message>
+    <message>
+        <source>emul_189</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>emul_453</source>
+        <translation>Camera available</translation>
+    </message>
+    <message>
+        <source>emul_454</source>
+        <translation>Automatic shooting on</translation>
+    </message>
+    <message>
+        <source>emul_187</source>
+        <translation>External tilt sensor</translation>
+    </message>
+    <message>
+        <source>emul_199</source>
+        <translation>Presence in geofences</translation>
+    </message>
+    <message>
+        <source>emul_412</source>
+        <translation>Driver activity</translation>
+    </message>
+    <message>
+        <source>emul_413</source>
+        <translation>Driver card</translation>
+    </message>
+    <message>
+        <source>emul_135</source>
+        <translation>Odometer</translation>
+    </message>
+    <message>
+        <source>emul_083</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>emul_192</source>
+        <translation>Current driver state</translation>
+    </message>
+    <message>
+        <source>emul_193</source>
+        <translation>Last message index</translation>
+    </message>
+    <message>
+        <source>emul_196</source>
+        <translation>Last geozone ID</translation>
+    </message>
+    <message>
+        <source>emul_197</source>
+        <translation>Last stop ID</translation>
+    </message>
+    <message>
+        <source>emul_198</source>
+        <translation>Current route ID</translation>
+    </message>
+    <message>
+        <source>emul_457</source>
+        <translation>Deviation on axis</translation>
+    </message>
+    <message>
+        <source>emul_458</source>
+        <translation>Geofence</translation>
+    </message>
+    <message>
+        <source>emul_205</source>
+        <translation>1-byte parameters</translation>
+    </message>
+    <message>
+        <source>emul_207</source>
+        <translation>2-byte parameters</translation>
+    </message>
+    <message>
+        <source>emul_209</source>
+        <translation>4-byte parameters</translation>
+    </message>
+    <message>
+        <source>emul_211</source>
+        <translation>8-byte parameters</translation>
+    </message>
+    <message>
+        <source>emul_206</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>emul_208</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>emul_210</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>emul_212</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>emul_460</source>
+        <translation>Contents of the dynamic part</translation>
+    </message>
+    <message>
+        <source>emul_461</source>
+        <translation>TM key</translation>
+    </message>
+    <message>
+        <source>emul_258</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>emul_267</source>
+        <translation>Fuel flow and level sensors</translation>
+    </message>
+    <message>
+        <source>emul_348</source>
+        <translation>Extra navigation</translation>
+    </message>
+    <message>
+        <source>emul_149</source>
+        <translation>Refrigeration unit</translation>
+    </message>
+    <message>
+        <source>emul_178</source>
+        <translation>Additional</translation>
+    </message>
+    <message>
+        <source>emul_204</source>
+        <translation>User parameters</translation>
+    </message>
+    <message>
+        <source>emul_459</source>
+        <translation>Extra packet</translation>
+    </message>
+    <message>
+        <source>emul_216</source>
+        <translation>Disarmed</translation>
+    </message>
+    <message>
+        <source>emul_217</source>
+        <translation>Armed</translation>
+    </message>
+    <message>
+        <source>emul_218</source>
+        <translation>Service mode</translation>
+    </message>
+    <message>
+        <source>emul_219</source>
+        <translation>Storage mode</translation>
+    </message>
+    <message>
+        <source>emul_220</source>
+        <translation>No jamming</translation>
+    </message>
+    <message>
+        <source>emul_221</source>
+        <translation>Jamming suspected</translation>
+    </message>
+    <message>
+        <source>emul_222</source>
+        <translation>Jamming detected</translation>
+    </message>
+    <message>
+        <source>emul_240</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>emul_241</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>emul_250</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>emul_274</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>emul_275</source>
+        <translation>Nominal mode</translation>
+    </message>
+    <message>
+        <source>emul_276</source>
+        <translation>Overload</translation>
+    </message>
+    <message>
+        <source>emul_277</source>
+        <translation>Tampering</translation>
+    </message>
+    <message>
+        <source>emul_278</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>emul_279</source>
+        <translation>Interference</translation>
+    </message>
+    <message>
+        <source>emul_288</source>
+        <translation>No event</translation>
+    </message>
+    <message>
+        <source>emul_289</source>
+        <translation>Vehicle locked</translation>
+    </message>
+    <message>
+        <source>emul_290</source>
+        <translation>Vehicle unlocked</translation>
+    </message>
+    <message>
+        <source>emul_291</source>
+        <translation>Boot open</translation>
+    </message>
+    <message>
+        <source>emul_292</source>
+        <translation>Re-arming signal</translation>
+    </message>
+    <message>
+        <source>emul_294</source>
+        <translation>Energy saving mode</translation>
+    </message>
+    <message>
+        <source>emul_312</source>
+        <translation>Malfunction lamp on</translation>
+    </message>
+    <message>
+        <source>emul_313</source>
+        <translation>Red «Stop» lamp on</translation>
+    </message>
+    <message>
+        <source>emul_314</source>
+        <translation>Amber «Warning» lamp on</translation>
+    </message>
+    <message>
+        <source>emul_315</source>
+        <translation>«Protect» lamp on</translation>
+    </message>
+    <message>
+        <source>emul_316</source>
+        <translation>Malfunction lamp flashing</translation>
+    </message>
+    <message>
+        <source>emul_317</source>
+        <translation>Red «Stop» lamp flashing</translation>
+    </message>
+    <message>
+        <source>emul_318</source>
+        <translation>Amber «Warning» lamp flashing</translation>
+    </message>
+    <message>
+        <source>emul_319</source>
+        <translation>«Protect» lamp flashing</translation>
+    </message>
+    <message>
+        <source>emul_352</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>emul_353</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>emul_395</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>emul_396</source>
+        <translation>ThermoKing SLX series</translation>
+    </message>
+    <message>
+        <source>emul_397</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>emul_398</source>
+        <translation>engine off</translation>
+    </message>
+    <message>
+        <source>emul_399</source>
+        <translation>heating</translation>
+    </message>
+    <message>
+        <source>emul_400</source>
+        <translation>cooling</translation>
+    </message>
+    <message>
+        <source>emul_401</source>
+        <translation>defrost</translation>
+    </message>
+    <message>
+        <source>emul_402</source>
+        <translation>no revolutions, engine stopped</translation>
+    </message>
+    <message>
+        <source>emul_403</source>
+        <translation>diesel running, low revolutions</translation>
+    </message>
+    <message>
+        <source>emul_404</source>
+        <translation>diesel running, high revolutions</translation>
+    </message>
+    <message>
+        <source>emul_405</source>
+        <translation>Running on mains</translation>
+    </message>
+    <message>
+        <source>emul_406</source>
+        <translation>start-stop mode</translation>
+    </message>
+    <message>
+        <source>emul_407</source>
+        <translation>continuous mode</translation>
+    </message>
+    <message>
+        <source>emul_414</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>emul_415</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>emul_416</source>
+        <translation>Workshop</translation>
+    </message>
+    <message>
+        <source>emul_417</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>emul_418</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>emul_419</source>
+        <translation>Crew</translation>
+    </message>
+    <message>
+        <source>emul_420</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>emul_421</source>
+        <translation>Availability</translation>
+    </message>
+    <message>
+        <source>emul_422</source>
+        <translation>Driving</translation>
+    </message>
+    <message>
+        <source>emul_423</source>
+        <translation>No card</translation>
+    </message>
+    <message>
+        <source>emul_424</source>
+        <translation>Not authorised</translation>
+    </message>
+    <message>
+        <source>emul_425</source>
+        <translation>Authorised</translation>
+    </message>
+    <message>
+        <source>emul_426</source>
+        <translation>Could not be ejected</translation>
+    </message>
+    <message>
+        <source>emul_017</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>emul_432</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>emul_433</source>
+        <translation>On call</translation>
+    </message>
+    <message>
+        <source>emul_434</source>
+        <translation>On a trip</translation>
+    </message>
+    <message>
+        <source>emul_435</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>emul_436</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>emul_437</source>
+        <translation>Returning</translation>
+    </message>
+    <message>
+        <source>emul_438</source>
+        <translation>At work</translation>
+    </message>
+    <message>
+        <source>emul_439</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>emul_440</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>emul_441</source>
+        <translation>Lunch</translation>
+    </message>
+    <message>
+        <source>emul_442</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>emul_443</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>emul_444</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>emul_445</source>
+        <translation>Unloading</translation>
+    </message>
+    <message>
+        <source>emul_446</source>
+        <translation>Breakdown</translation>
+    </message>
+    <message>
+        <source>emul_447</source>
+        <translation>Accident</translation>
+    </message>
+    <message>
+        <source>emul_455</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>emul_456</source>
+        <translation>No room on the card</translation>
+    </message>
+</context>
 <!-- end editor-taru3 -->
 
 </TS>

@@ -32,9 +32,10 @@ private:
     Taru_Widget_Emul* m_page = nullptr;
     QOR_FormTmiTaru1* m_editor = nullptr;
 
+    // The TARU 2 and TARU 3 editors on the same page carry the same widget names: editor widgets
+    // are the TARU 1 editor's.
     template <typename T> T* w(const QString& name)
     {
-        // The editors share their widgets' names: the TARU 1 editor's come first.
         T* p = m_editor ? m_editor->findChild<T*>(name) : nullptr;
         if (!p)
             p = m_page->findChild<T*>(name);

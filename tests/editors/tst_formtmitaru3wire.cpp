@@ -1,0 +1,403 @@
+// End to end: the real program (main window, manual page, TARU 3 editor, protocol client) with the
+// TARU 3 structure and every field selected, against a server on 127.0.0.1. The five send buttons'
+// packets, acknowledgements and every server command that reaches the editor, down to the bytes.
+#include "main_widget_start.h"
+#include "qor_formsettaru3.h"
+#include "qor_formsettingstaru.h"
+#include "qor_formtmitaru3.h"
+#include "qor_taru_emulator.h"
+#include "taru_widget_emul.h"
+#include "testsupport.h"
+#include "tst_formtmitaru1wire_server.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <memory>
+
+namespace
+{
+constexpr int kBody = 734; // every field of the record: the structure dialog selects all 255
+constexpr int kStatePacket = 16 + 3 + kBody;
+constexpr int kExtHead = 41;
+
+// Offsets of the fields the commands change, in a record under the full mask.
+constexpr int kAtNumPage = 0;
+constexpr int kAtCode = 4;
+constexpr int kAtRun = 37;
+constexpr int kAtStateIn1 = 69;
+constexpr int kAtStateOut1 = 71;
+
+QByteArray fullMask()
+{
+    QByteArray mask(32, char(0xFF));
+    mask[31] = char(0xFE);
+    return mask;
+}
+
+quint32 u32At(const QByteArray& b, int at)
+{
+    quint32 n = 0;
+    for (int i = 3; i >= 0; --i)
+        n = (n << 8) | quint8(b[at + i]);
+    return n;
+}
+int u16At(const QByteArray& b, int at)
+{
+    return quint8(b[at]) | (quint8(b[at + 1]) << 8);
+}
+
+} // namespace
+
+class tst_FormTmiTaru3Wire : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestWorkDir> m_dir;
+    std::unique_ptr<QOR_TARU_Emulator> m_window;
+    std::unique_ptr<WireServer> m_server;
+    QOR_FormTmiTaru3* m_editor = nullptr;
+    Taru_Widget_Emul* m_page = nullptr;
+
+    template <typename T> T* w(const QString& name)
+    {
+        // The editor's own widget first: the other editors on the page use the same names.
+        T* p = m_editor->findChild<T*>(name);
+        if (!p)
+            p = m_page->findChild<T*>(name);
+        if (!p)
+            qFatal("no widget %s", qPrintable(name));
+        return p;
+    }
+    QSpinBox* numPage() { return w<QSpinBox>("spinBox_NumPage"); }
+
+    // The body of the "*@C" or "*#A" packet the editor sends; empty when none or malformed.
+    QByteArray takeState(const QByteArray& prefix)
+    {
+        if (!m_server->waitForBytes(kStatePacket))
+            return {};
+        const QByteArray packet = m_server->take(kStatePacket);
+        if (packet.mid(16, 3) != prefix || packet != wire::packet(packet.mid(16)))
+            return {};
+        return packet.mid(19);
+    }
+
+    void press(const char* button) { QTest::mousePress(w<QPushButton>(button), Qt::LeftButton); }
+
+    // The code a command's record carries: the command's event when the event box holds its name.
+    int sentCode(int nCode)
+    {
+        auto* code = m_editor->findChild<QComboBox*>("comboBox_Code");
+        return code->findText(m_window->getEventName(nCode)) >= 0 ? nCode : 0;
+    }
+
+    bool stopped() { return !w<QWidget>("frame_Btn")->isEnabled(); }
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new TestWorkDir);
+        m_server.reset(new WireServer);
+        m_window.reset(new QOR_TARU_Emulator);
+        m_page = m_window->findChild<Taru_Widget_Emul*>();
+        m_editor = m_window->findChild<QOR_FormTmiTaru3*>();
+        QVERIFY(m_page && m_editor);
+
+        // TARU 3 with every field, chosen in the structure dialog.
+        auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
+        dialog->findChild<QComboBox*>("comboBox_TaruTypeStruct")->setCurrentIndex(2);
+        dialog->findChild<QOR_FormSetTaru3*>()->setStructString(QString(255, '1'));
+        dialog->slot_pressed_Ok();
+
+        auto* start = m_window->findChild<Main_Widget_Start*>();
+        start->findChild<QSpinBox*>("spinBox_Port")->setValue(m_server->port());
+        start->findChild<QCheckBox*>("checkBox_Ping")->setChecked(false);
+        m_window->setWorkPage(0);
+        m_window->slot_triggered_Menu_StartStop();
+        QVERIFY(m_server->waitForPeer());
+        QVERIFY(m_server->waitForBytes(35));
+        m_server->take(35); // "*>S:" and the IMEI
+        m_server->send(wire::packet("*<S"));
+        QVERIFY(m_server->waitForBytes(16 + 42));
+        const QByteArray request = m_server->take(16 + 42);
+        QCOMPARE(request.mid(16, 6), QByteArray("*>TARU"));
+        QCOMPARE(request.mid(22, 4).toHex(), QByteArray("b01e1eff"));
+        QCOMPARE(request.mid(26), fullMask());
+        QVERIFY(QTest::qWaitFor([this] { return !stopped(); }, 5000));
+        m_server->clear();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_server.reset();
+        m_dir.reset();
+    }
+
+    // The shipped event names cover every command, so each record below carries its command's code.
+    void eventNamesCoverTheCommands()
+    {
+        for (int nCode :
+             {0xB011, 0xB018, 0xB001, 0xB008, 0xA110, 0xA112, 0xA140, 0xA142, 0xA212, 0xA20C, 0xA20B})
+            QCOMPARE(sentCode(nCode), nCode);
+    }
+
+    void sendButtons()
+    {
+        numPage()->setValue(4);
+        press("pushButton_sendTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 7));
+        const QByteArray t = m_server->take(kBody + 7);
+        QCOMPARE(t.left(6), QByteArray("~T") + wire::u32(4));
+        QCOMPARE(t, wire::withCrc(t.left(kBody + 6)));
+        QCOMPARE(u32At(t, 6 + kAtNumPage), 4u);
+
+        press("pushButton_sendCurTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 3));
+        const QByteArray c = m_server->take(kBody + 3);
+        QCOMPARE(c.left(2), QByteArray("~C"));
+        QCOMPARE(c, wire::withCrc(c.left(kBody + 2)));
+        QCOMPARE(u32At(c, 2 + kAtNumPage), 0xFFFFu);
+        QCOMPARE(numPage()->value(), 4);
+
+        // Three full records in one array: 3 x 734 = 2202 bytes behind "~A" and the count.
+        w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
+        press("pushButton_sendArrTMI");
+        QVERIFY(m_server->waitForBytes(3 + 3 * kBody + 1));
+        const QByteArray a = m_server->take(3 + 3 * kBody + 1);
+        QCOMPARE(a.left(3), QByteArray("~A\x03"));
+        QCOMPARE(a.size() - 4, 2202);
+        QCOMPARE(a, wire::withCrc(a.left(3 + 3 * kBody)));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(u32At(a, 3 + i * kBody + kAtNumPage), quint32(4 + i));
+        QCOMPARE(numPage()->value(), 4); // numbers advance on the server's answers only
+        QCOMPARE(m_server->untilProbe(), QByteArray());
+    }
+
+    void extendedRecords()
+    {
+        numPage()->setValue(9);
+        w<QCheckBox>("checkBox_TM")->setChecked(true);
+        w<QLineEdit>("lineEdit_TM")->setText("258");
+        const QByteArray item = QByteArray::fromHex("0108"
+                                                    "0201000000000000");
+        const int nExt = kExtHead + item.size();
+
+        press("pushButton_sendExtTMI");
+        QVERIFY(m_server->waitForBytes(6 + nExt + 1));
+        const QByteArray x = m_server->take(6 + nExt + 1);
+        QCOMPARE(x.left(6), QByteArray("~X") + wire::u32(9));
+        QCOMPARE(x, wire::withCrc(x.left(6 + nExt)));
+        QCOMPARE(u16At(x, 6), nExt - 2);
+        QCOMPARE(x.mid(6 + 2, 2).toHex(), QByteArray("0a25"));
+        QCOMPARE(u32At(x, 6 + 4), 9u);
+        QCOMPARE(x.mid(6 + kExtHead, item.size()), item);
+
+        w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
+        press("pushButton_sendArrExtTMI");
+        QVERIFY(m_server->waitForBytes(3 + 3 * nExt + 1));
+        const QByteArray e = m_server->take(3 + 3 * nExt + 1);
+        QCOMPARE(e.left(3), QByteArray("~E\x03"));
+        QCOMPARE(e, wire::withCrc(e.left(3 + 3 * nExt)));
+        for (int i = 0; i < 3; ++i)
+        {
+            QCOMPARE(u32At(e, 3 + i * nExt + 4), quint32(9 + i));
+            QCOMPARE(e.mid(3 + i * nExt + kExtHead, item.size()), item);
+        }
+        QCOMPARE(numPage()->value(), 9);
+    }
+
+    void acknowledgements()
+    {
+        numPage()->setValue(7);
+        press("pushButton_sendTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 7));
+        m_server->clear();
+        m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
+        m_server->untilProbe();
+        QCOMPARE(numPage()->value(), 7);
+        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 8; }, 5000));
+
+        press("pushButton_sendExtTMI");
+        QVERIFY(m_server->waitForBytes(6 + kExtHead + 1));
+        m_server->clear();
+        m_server->send(wire::withCrc("~X" + wire::u32(8)));
+        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 9; }, 5000));
+
+        w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
+        press("pushButton_sendArrTMI");
+        QVERIFY(m_server->waitForBytes(3 + 3 * kBody + 1));
+        m_server->clear();
+        m_server->send(wire::withCrc(QByteArray("~A\x02"))); // not the count sent
+        m_server->untilProbe();
+        QCOMPARE(numPage()->value(), 9);
+        m_server->send(wire::withCrc(QByteArray("~A\x03")));
+        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 12; }, 5000));
+
+        press("pushButton_sendArrExtTMI");
+        QVERIFY(m_server->waitForBytes(3 + 3 * kExtHead + 1));
+        m_server->clear();
+        m_server->send(wire::withCrc(QByteArray("~E\x03")));
+        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 15; }, 5000));
+
+        press("pushButton_sendCurTMI");
+        QVERIFY(m_server->waitForBytes(kBody + 3));
+        m_server->clear();
+        m_server->send(wire::withCrc("~C"));
+        m_server->untilProbe();
+        QCOMPARE(numPage()->value(), 15);
+    }
+
+    void commands_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("value");
+        auto row =
+            [](const char* name, QByteArray cmd, const char* box, bool checked, int code, int at, int value)
+        { QTest::addRow("%s", name) << cmd << QString(box) << checked << code << at << value; };
+        row("input 1 on", "*!ON:1", "checkBox_StateIn1_1", true, 0xB011, kAtStateIn1, 0x01);
+        row("input 3 on", "*!ON:3", "checkBox_StateIn1_3", true, 0xB013, kAtStateIn1, 0x04);
+        row("input 8 on", "*!ON:8", "checkBox_StateIn1_8", true, 0xB018, kAtStateIn1, 0x80);
+        row("input 1 off", "*!OFF:1", "checkBox_StateIn1_1", false, 0xB001, kAtStateIn1, 0x00);
+        row("input 8 off", "*!OFF:8", "checkBox_StateIn1_8", false, 0xB008, kAtStateIn1, 0x00);
+        row("output 1 on", "*!1Y", "checkBox_StateOut1_1", true, 0xA110, kAtStateOut1, 0x01);
+        row("output 2 on", "*!2Y", "checkBox_StateOut1_2", true, 0xA120, kAtStateOut1, 0x02);
+        row("output 3 on", "*!3Y", "checkBox_StateOut1_3", true, 0xA130, kAtStateOut1, 0x04);
+        row("output 4 on", "*!4Y", "checkBox_StateOut1_4", true, 0xA140, kAtStateOut1, 0x08);
+        row("output 1 off", "*!1N", "checkBox_StateOut1_1", false, 0xA112, kAtStateOut1, 0x00);
+        row("output 4 off", "*!4N", "checkBox_StateOut1_4", false, 0xA142, kAtStateOut1, 0x00);
+        row("input 9 on", "*!ON:9", "", false, 0, kAtStateIn1, 0x00);
+        row("input x on", "*!ON:x", "", false, 0, kAtStateIn1, 0x00);
+    }
+    void commands()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, box);
+        QFETCH(int, code);
+        QFETCH(int, at);
+        numPage()->setValue(21);
+        m_server->send(wire::packet(command));
+        const QByteArray body = takeState("*@C");
+        QCOMPARE(body.size(), kBody);
+        if (!box.isEmpty())
+            QTEST(w<QCheckBox>(box)->isChecked(), "checked");
+        QCOMPARE(u16At(body, kAtCode), sentCode(code));
+        QTEST(int(quint8(body[at])), "value");
+        QCOMPARE(u32At(body, kAtNumPage), 21u); // state commands keep the number
+        QCOMPARE(numPage()->value(), 21);
+        if (sentCode(code))
+            QCOMPARE(m_editor->findChild<QComboBox*>("comboBox_Code")->currentText(),
+                     m_window->getEventName(code));
+    }
+
+    // A command for an input whose field is off still changes its box; the record just lacks it.
+    void commandsBeyondTheMask()
+    {
+        QByteArray mask = fullMask();
+        mask[28 / 8] = char(quint8(mask[28 / 8]) & ~(0x80 >> (28 % 8)));
+        m_editor->setStructBytes(mask.constData(), mask.size());
+        QVERIFY(!w<QGroupBox>("groupBox_StateIn1")->isEnabled());
+        m_server->send(wire::packet("*!ON:2"));
+        QVERIFY(m_server->waitForBytes(kStatePacket - 1));
+        const QByteArray packet = m_server->take(kStatePacket - 1);
+        QCOMPARE(packet.mid(16, 3), QByteArray("*@C"));
+        QCOMPARE(packet, wire::packet(packet.mid(16)));
+        QVERIFY(w<QCheckBox>("checkBox_StateIn1_2")->isChecked());
+        QCOMPARE(u16At(packet, 19 + kAtCode), sentCode(0xB012));
+        QCOMPARE(m_server->untilProbe(), QByteArray());
+    }
+
+    void mileageAndCurrentState()
+    {
+        numPage()->setValue(12);
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(12.34f)));
+        QByteArray body = takeState("*@C");
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 12.3);
+        QCOMPARE(body.mid(kAtRun, 4), wire::floatBytes(12.3f));
+        QCOMPARE(u16At(body, kAtCode), sentCode(0xA212));
+        QCOMPARE(u32At(body, kAtNumPage), 12u);
+
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(70000.0f)));
+        body = takeState("*@C");
+        QCOMPARE(body.mid(kAtRun, 4), wire::floatBytes(65535.0f));
+
+        m_server->send(wire::packet("*?A"));
+        body = takeState("*#A");
+        QCOMPARE(body.size(), kBody);
+        QCOMPARE(u32At(body, kAtNumPage), 0xFFFFu);
+        QCOMPARE(body.mid(kAtRun, 4), wire::floatBytes(65535.0f));
+        QCOMPARE(numPage()->value(), 12);
+    }
+
+    void connectionCommands()
+    {
+        numPage()->setValue(10);
+        m_server->send(wire::packet("*!CNCT_RCS"));
+        QByteArray body = takeState("*@C");
+        QCOMPARE(u32At(body, kAtNumPage), 11u);
+        QCOMPARE(u16At(body, kAtCode), sentCode(0xA20C));
+        QCOMPARE(numPage()->value(), 11);
+        QVERIFY(m_server->waitForBytes(41)); // the client's own "*!RCSD" comes after the record
+        QCOMPARE(m_server->take(41).mid(16, 6), QByteArray("*!RCSD"));
+        QVERIFY(!stopped());
+
+        m_server->send(wire::packet("*!CNCT_RFU"));
+        body = takeState("*@C");
+        QCOMPARE(u32At(body, kAtNumPage), 12u);
+        QCOMPARE(u16At(body, kAtCode), sentCode(0xA20B));
+        QVERIFY(m_server->waitForBytes(54));
+        QCOMPARE(m_server->take(54).mid(16, 4), QByteArray("UPRI"));
+        QVERIFY(!stopped());
+    }
+
+    // A connection command of the wrong length: the event record, no reply, and the connection
+    // ends; stopping again changes nothing and never starts a connection.
+    void wrongLengthConnectionCommand_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("code");
+        QTest::addRow("%s", "rcs") << QByteArray("*!CNCT_RCS!") << 0xA20C;
+        QTest::addRow("%s", "rfu") << QByteArray("*!CNCT_RFU!") << 0xA20B;
+    }
+    void wrongLengthConnectionCommand()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(int, code);
+        numPage()->setValue(3);
+        m_server->send(wire::packet(command));
+        const QByteArray body = takeState("*@C");
+        QCOMPARE(u16At(body, kAtCode), sentCode(code));
+        QCOMPARE(u32At(body, kAtNumPage), 4u);
+        QVERIFY(m_server->waitForClose());
+        QCOMPARE(m_server->received(), QByteArray()); // no reply
+        QVERIFY(QTest::qWaitFor([this] { return stopped(); }, 5000));
+        QVERIFY(m_window->findChild<QGroupBox*>("groupBox_Server")->isEnabled());
+
+        m_window->stopRunning();
+        m_editor->sendEventRcs(true);
+        QTest::qWait(100);
+        QVERIFY(stopped());
+        QVERIFY(m_window->findChild<QGroupBox*>("groupBox_Server")->isEnabled());
+    }
+
+    void commandsIgnoredOnTrackPage()
+    {
+        m_window->setWorkPage(1);
+        numPage()->setValue(7);
+        m_server->send(wire::packet("*!ON:1"));
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
+        m_server->send(wire::packet("*?A"));
+        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        QCOMPARE(m_server->untilProbe(), QByteArray());
+        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
+        QCOMPARE(numPage()->value(), 7);
+    }
+};
+
+QTEST_MAIN(tst_FormTmiTaru3Wire)
+#include "tst_formtmitaru3wire.moc"
