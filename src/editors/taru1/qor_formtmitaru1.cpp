@@ -423,14 +423,7 @@ void QOR_FormTmiTaru1::sendRecord(bool bAnswer)
     uchar aBuf[kSendBufferSize] = {};
     int nLen = 0;
     m_pTmiRecord->getTmiData(aBuf, &nLen);
-    const QString strText = m_pTmiRecord->getText();
-    if (!g_pMainWindow)
-        return;
-    if (bAnswer)
-        g_pMainWindow->sendHeaderAnswerTMI(reinterpret_cast<const char*>(aBuf), nLen);
-    else
-        g_pMainWindow->sendHeaderCurTMI(reinterpret_cast<const char*>(aBuf), nLen);
-    g_pMainWindow->logText(strText);
+    sendStateRecord(aBuf, nLen, m_pTmiRecord->getText(), bAnswer);
 }
 
 void QOR_FormTmiTaru1::sendTMI()
@@ -450,38 +443,24 @@ void QOR_FormTmiTaru1::selectEvent(int nCode)
 
 void QOR_FormTmiTaru1::setStateIn(int nNum, bool bState)
 {
-    QCheckBox* const aBoxes[] = {ui.checkBox_StateIn1_1, ui.checkBox_StateIn1_2, ui.checkBox_StateIn1_3,
-                                 ui.checkBox_StateIn1_4, ui.checkBox_StateIn1_5, ui.checkBox_StateIn1_6,
-                                 ui.checkBox_StateIn1_7, ui.checkBox_StateIn1_8};
-    int nCode = 0;
-    if (nNum >= 1 && nNum <= 8)
-    {
-        aBoxes[nNum - 1]->setChecked(bState);
-        nCode = (bState ? kEventInputOn : kEventInputOff) + nNum;
-    }
-    selectEvent(nCode);
+    QCheckBox* const aInputs[8] = {ui.checkBox_StateIn1_1, ui.checkBox_StateIn1_2, ui.checkBox_StateIn1_3,
+                                   ui.checkBox_StateIn1_4, ui.checkBox_StateIn1_5, ui.checkBox_StateIn1_6,
+                                   ui.checkBox_StateIn1_7, ui.checkBox_StateIn1_8};
+    selectEvent(applyInputCommand(aInputs, nNum, bState));
     sendTMI();
 }
 
 void QOR_FormTmiTaru1::setStateOut(int nNum, bool bState)
 {
-    QCheckBox* const aBoxes[] = {ui.checkBox_StateOut1_1, ui.checkBox_StateOut1_2, ui.checkBox_StateOut1_3,
-                                 ui.checkBox_StateOut1_4};
-    int nCode = 0;
-    if (nNum >= 1 && nNum <= 4)
-    {
-        aBoxes[nNum - 1]->setChecked(bState);
-        nCode = (bState ? kEventOutputOn : kEventOutputOff) + 0x10 * nNum;
-    }
-    selectEvent(nCode);
+    QCheckBox* const aOutputs[4] = {ui.checkBox_StateOut1_1, ui.checkBox_StateOut1_2, ui.checkBox_StateOut1_3,
+                                    ui.checkBox_StateOut1_4};
+    selectEvent(applyOutputCommand(aOutputs, nNum, bState));
     sendTMI();
 }
 
 void QOR_FormTmiTaru1::setMileage(float fMileage)
 {
-    // The box keeps the value within its range; a mileage that is no number leaves it as it is.
-    if (!qIsNaN(fMileage))
-        ui.doubleSpinBox_Run->setValue(double(fMileage));
+    applyMileageCommand(ui.doubleSpinBox_Run, fMileage);
     selectEvent(kEventMileage);
     sendTMI();
 }
@@ -509,13 +488,12 @@ void QOR_FormTmiTaru1::sendEventRfu(bool bStartStop)
 
 void QOR_FormTmiTaru1::addNumPage(uchar nCount)
 {
-    ui.spinBox_NumPage->setValue(ui.spinBox_NumPage->value() + nCount);
+    addToNumPage(ui.spinBox_NumPage, nCount);
 }
 
 void QOR_FormTmiTaru1::confirmNumPage(int nNumPage)
 {
-    if (ui.spinBox_NumPage->value() == nNumPage)
-        ui.spinBox_NumPage->setValue(nNumPage + 1);
+    confirmShownNumPage(ui.spinBox_NumPage, nNumPage);
 }
 
 void QOR_FormTmiTaru1::confirmCurTMI()

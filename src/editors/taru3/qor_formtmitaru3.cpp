@@ -1161,13 +1161,7 @@ void QOR_FormTmiTaru3::sendRecord(bool bAnswer)
     int nLen = 0;
     const QString strText =
         serialise(bAnswer ? kCurrentStateNumPage : m_pTmiRecord->getNumPage(), aBuf, &nLen);
-    if (!g_pMainWindow)
-        return;
-    if (bAnswer)
-        g_pMainWindow->sendHeaderAnswerTMI(reinterpret_cast<const char*>(aBuf), nLen);
-    else
-        g_pMainWindow->sendHeaderCurTMI(reinterpret_cast<const char*>(aBuf), nLen);
-    g_pMainWindow->logText(strText);
+    sendStateRecord(aBuf, nLen, strText, bAnswer);
 }
 
 void QOR_FormTmiTaru3::sendTMI()
@@ -1182,38 +1176,24 @@ void QOR_FormTmiTaru3::sendCurTMI()
 
 void QOR_FormTmiTaru3::setStateIn(int nNum, bool bState)
 {
-    QCheckBox* const aBoxes[] = {ui->checkBox_StateIn1_1, ui->checkBox_StateIn1_2, ui->checkBox_StateIn1_3,
-                                 ui->checkBox_StateIn1_4, ui->checkBox_StateIn1_5, ui->checkBox_StateIn1_6,
-                                 ui->checkBox_StateIn1_7, ui->checkBox_StateIn1_8};
-    int nCode = 0;
-    if (nNum >= 1 && nNum <= 8)
-    {
-        aBoxes[nNum - 1]->setChecked(bState);
-        nCode = (bState ? kEventInputOn : kEventInputOff) + nNum;
-    }
-    selectEventCode(ui->comboBox_Code, nCode);
+    QCheckBox* const aInputs[8] = {ui->checkBox_StateIn1_1, ui->checkBox_StateIn1_2, ui->checkBox_StateIn1_3,
+                                   ui->checkBox_StateIn1_4, ui->checkBox_StateIn1_5, ui->checkBox_StateIn1_6,
+                                   ui->checkBox_StateIn1_7, ui->checkBox_StateIn1_8};
+    selectEventCode(ui->comboBox_Code, applyInputCommand(aInputs, nNum, bState));
     sendTMI();
 }
 
 void QOR_FormTmiTaru3::setStateOut(int nNum, bool bState)
 {
-    QCheckBox* const aBoxes[] = {ui->checkBox_StateOut1_1, ui->checkBox_StateOut1_2, ui->checkBox_StateOut1_3,
-                                 ui->checkBox_StateOut1_4};
-    int nCode = 0;
-    if (nNum >= 1 && nNum <= 4)
-    {
-        aBoxes[nNum - 1]->setChecked(bState);
-        nCode = (bState ? kEventOutputOn : kEventOutputOff) + 0x10 * nNum;
-    }
-    selectEventCode(ui->comboBox_Code, nCode);
+    QCheckBox* const aOutputs[4] = {ui->checkBox_StateOut1_1, ui->checkBox_StateOut1_2,
+                                    ui->checkBox_StateOut1_3, ui->checkBox_StateOut1_4};
+    selectEventCode(ui->comboBox_Code, applyOutputCommand(aOutputs, nNum, bState));
     sendTMI();
 }
 
 void QOR_FormTmiTaru3::setMileage(float fMileage)
 {
-    // The box keeps the value within its range; a mileage that is no number leaves it as it is.
-    if (!qIsNaN(fMileage))
-        ui->doubleSpinBox_Run->setValue(double(fMileage));
+    applyMileageCommand(ui->doubleSpinBox_Run, fMileage);
     selectEventCode(ui->comboBox_Code, kEventMileage);
     sendTMI();
 }
@@ -1241,13 +1221,12 @@ void QOR_FormTmiTaru3::sendEventRfu(bool bStartStop)
 
 void QOR_FormTmiTaru3::addNumPage(uchar nCount)
 {
-    ui->spinBox_NumPage->setValue(ui->spinBox_NumPage->value() + nCount);
+    addToNumPage(ui->spinBox_NumPage, nCount);
 }
 
 void QOR_FormTmiTaru3::confirmNumPage(int nNumPage)
 {
-    if (ui->spinBox_NumPage->value() == nNumPage)
-        ui->spinBox_NumPage->setValue(nNumPage + 1);
+    confirmShownNumPage(ui->spinBox_NumPage, nNumPage);
 }
 
 void QOR_FormTmiTaru3::confirmCurTMI()
