@@ -306,7 +306,7 @@ private slots:
         for (const char* name : {"spinBox_CAN_FuelLevel", "spinBox_CAN_LevelFiltr"})
         {
             QVERIFY(spin(name)->isEnabled());
-            QCOMPARE(spin(name)->maximum(), 6553);
+            QCOMPARE(spin(name)->maximum(), 3276);
             QCOMPARE(spin(name)->value(), 0);
             QVERIFY(spin(name)->suffix().isEmpty());
         }
@@ -465,14 +465,14 @@ private slots:
         QFETCH(QString, percent);
         QFETCH(QString, volume);
         spin(level)->setValue(7000);
-        QCOMPARE(spin(level)->value(), 6553);
+        QCOMPARE(spin(level)->value(), 3276);
         spin(level)->setValue(500);
         w<QRadioButton>(percent)->setChecked(true);
         QCOMPARE(spin(level)->maximum(), 100);
         QCOMPARE(spin(level)->value(), 100);
         QCOMPARE(spin(level)->suffix(), QString("  %"));
         w<QRadioButton>(volume)->setChecked(true);
-        QCOMPARE(spin(level)->maximum(), 6553);
+        QCOMPARE(spin(level)->maximum(), 3276);
         QCOMPARE(spin(level)->value(), 100);
         QVERIFY(spin(level)->suffix().isEmpty());
         QVERIFY(spin(level)->isEnabled());

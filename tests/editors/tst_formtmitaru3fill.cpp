@@ -489,9 +489,12 @@ private slots:
         row("fuel 250 by volume", {"spinBox_CAN_FuelLevel=250"}, "CAN_FuelLevel", i64(2500));
         row("fuel 0 by volume", {"spinBox_CAN_FuelLevel=0"}, "CAN_FuelLevel", i64(0));
         row("fuel 3276 by volume", {"spinBox_CAN_FuelLevel=3276"}, "CAN_FuelLevel", i64(32760));
-        // Ten times a larger level would reach the flag: the level stops below it.
-        row("fuel 3277 by volume keeps the flag clear", {"spinBox_CAN_FuelLevel=3277"}, "CAN_FuelLevel",
-            i64(0x7FFF));
+        // Ten times a larger level would reach the flag: the box stops at 3276, so what the user
+        // sees is what the record carries (never a silently capped 3276.7).
+        row("fuel 3277 by volume is held at the box's top", {"spinBox_CAN_FuelLevel=3277"}, "CAN_FuelLevel",
+            i64(32760));
+        row("fuel 5000 by volume is held at the box's top", {"spinBox_CAN_FuelLevel=5000"}, "CAN_FuelLevel",
+            i64(32760));
         row("fuel percent after volume", {"spinBox_CAN_FuelLevel=500", "radioButton_CAN_FuelLevel_Proc=1"},
             "CAN_FuelLevel", i64(0x8064));
         row("filter 100 percent", {"radioButton_CAN_LevelFiltr_Proc=1", "spinBox_CAN_LevelFiltr=100"},
@@ -499,7 +502,7 @@ private slots:
         row("filter 1 by volume", {"spinBox_CAN_LevelFiltr=1"}, "CAN_LevelFiltr", i64(10));
         row("filter top by volume keeps the flag clear",
             {"radioButton_CAN_LevelFiltr_Level=1", "spinBox_CAN_LevelFiltr=6553"}, "CAN_LevelFiltr",
-            i64(0x7FFF));
+            i64(32760));
     }
     void canLevels() { checkField(); }
 

@@ -28,8 +28,9 @@ constexpr int kTmKeyBytes = 8;
 // The mask a new TARU 3 record object starts with: field bits 0, 1 and 7 to 13.
 const char kRecordDefaultMask[kMaskBytesTaru3] = {char(0xC1), char(0xFC)};
 
-// A level by volume is sent as ten times its value below the percent flag (bit 15).
-constexpr int kLevelByVolumeMax = 6553;
+// A level by volume is sent as ten times its value below the percent flag (bit 15): 3276 is the
+// largest level whose tenfold (32760) the field carries exactly.
+constexpr int kLevelByVolumeMax = 3276;
 constexpr int kLevelPercentMax = 100;
 const char* const kPercentSuffix = "  %";
 

@@ -108,8 +108,8 @@ template <typename Texts> quint32 modeOfText(const QString& strText, const Texts
     return 0;
 }
 
-// A CAN level: the percent value with the flag in bit 15, or ten times the volume; a volume whose
-// tenfold would reach the flag stops just below it.
+// A CAN level: the percent value with the flag in bit 15, or ten times the volume (the box stops
+// at 3276, so the flag stays clear; the cap only guards it).
 quint16 canLevel(const QSpinBox* pLevel, const QAbstractButton* pPercent)
 {
     const quint32 nLevel = quint32(qMax(0, pLevel->value()));
