@@ -3,6 +3,7 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -16,6 +17,8 @@ constexpr int kShortLog = 100;
 // Packets timed per round; each round keeps its best, so a busy machine slows both sides.
 constexpr int kTimed = Main_Widget_Log::kKeptPackets / 10;
 constexpr int kRounds = 5;
+// Rounds of one side and then the other.
+constexpr int kTurns = 3;
 
 const QByteArray kPacket(40, '\x5a');
 
@@ -101,10 +104,7 @@ private slots:
         fill(longLog, 0, Main_Widget_Log::kMaxPackets - 1);
         const qint64 memoryAtLimit = residentBytes() - memoryBefore;
         qInfo("filled to the limit in %lld ms", phase.restart());
-        fill(longLog, Main_Widget_Log::kMaxPackets - 1, kCompareAt);
-        qInfo("filled to 100000 packets in %lld ms", phase.restart());
-        const qint64 longAtCompare = perPacket([&] { add(longLog); });
-        fill(longLog, kCompareAt + kRounds * kTimed, kLongLog);
+        fill(longLog, Main_Widget_Log::kMaxPackets - 1, kLongLog);
         const qint64 memoryAtLong = residentBytes() - memoryBefore;
         qInfo("filled to 1000000 packets in %lld ms", phase.restart());
 
@@ -116,7 +116,7 @@ private slots:
         // Taken in turns, so both see the same machine.
         qint64 shortCost = std::numeric_limits<qint64>::max();
         qint64 longCost = shortCost;
-        for (int turn = 0; turn < 3; ++turn)
+        for (int turn = 0; turn < kTurns; ++turn)
         {
             shortCost = qMin(shortCost, perPacket([&] { add(shortLog); }, refillShort));
             longCost = qMin(longCost, perPacket([&] { add(longLog); }));
@@ -124,7 +124,12 @@ private slots:
         delete longDock;
         delete shortDock;
 
-        // The plain text edit, each line appended on its own.
+        // A log of 100000 packets against the plain text edit of as many, each line appended on its
+        // own; both shown side by side and timed in turns.
+        QDockWidget* compareDock = shownDock();
+        auto* compareLog = new Main_Widget_Log(compareDock, nullptr);
+        fill(compareLog, 0, kCompareAt);
+        qInfo("filled a second log to 100000 packets in %lld ms", phase.restart());
         QDockWidget* naiveDock = shownDock();
         auto* naive = new QTextEdit(naiveDock);
         naive->setReadOnly(true);
@@ -145,9 +150,27 @@ private slots:
             if (i % 100 == 0)
                 QCoreApplication::processEvents();
         }
+        QCoreApplication::processEvents();
         qInfo("plain text edit filled in %lld ms", phase.restart());
-        const qint64 naiveCost = perPacket(addNaive);
+        // The plain text edit grows without limit: each round starts again from 100000 packets.
+        const int naiveBlocks = naive->document()->blockCount();
+        const auto trimNaive = [naive, naiveBlocks]
+        {
+            QTextCursor cursor(naive->document());
+            cursor.setPosition(naive->document()->findBlockByNumber(naiveBlocks - 1).position());
+            cursor.movePosition(QTextCursor::EndOfBlock);
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        };
+        qint64 longAtCompare = std::numeric_limits<qint64>::max();
+        qint64 naiveCost = longAtCompare;
+        for (int turn = 0; turn < kTurns; ++turn)
+        {
+            longAtCompare = qMin(longAtCompare, perPacket([&] { add(compareLog); }));
+            naiveCost = qMin(naiveCost, perPacket(addNaive, trimNaive));
+        }
         delete naiveDock;
+        delete compareDock;
 
         qInfo("log per packet after %d packets: %.1f us", kShortLog, shortCost / 1e3);
         qInfo("log per packet after %d packets: %.1f us", kCompareAt, longAtCompare / 1e3);
@@ -163,5 +186,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(bench_Log)
+int main(int argc, char** argv)
+{
+    // A million packets take minutes on a busy machine, longer than QtTest's default limit.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
+    QApplication app(argc, argv);
+    bench_Log bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_log.moc"

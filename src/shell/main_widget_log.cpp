@@ -32,6 +32,11 @@ Main_Widget_Log::Main_Widget_Log(QDockWidget* pDock, QWidget* parent)
 {
     ui->setupUi(this);
     ui->textEdit->setUndoRedoEnabled(false);
+    // Log lines run left to right; a fixed direction spares the layout reading every paragraph
+    // near the end for its direction on each new entry.
+    QTextOption option = ui->textEdit->document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    ui->textEdit->document()->setDefaultTextOption(option);
     m_cursorEnd = QTextCursor(ui->textEdit->document());
     m_pRepaintTimer = new QTimer(this);
     m_pRepaintTimer->setSingleShot(true);
@@ -135,15 +140,29 @@ QString Main_Widget_Log::hexDump(const char* pData, int nLen)
     return str;
 }
 
+QString Main_Widget_Log::timeText()
+{
+    const qint64 nMsecs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 nSecond = nMsecs / 1000;
+    // The local hours, minutes and seconds change once a second; converting them for every packet
+    // would cost a time zone lookup each.
+    if (nSecond != m_nTimeSecond)
+    {
+        m_nTimeSecond = nSecond;
+        m_strTimeSecond =
+            QDateTime::fromMSecsSinceEpoch(nSecond * 1000).time().toString(QStringLiteral("HH:mm:ss:"));
+    }
+    return m_strTimeSecond + QString::number(nMsecs % 1000);
+}
+
 void Main_Widget_Log::addPacket(int nDir, const char* pData, int nLen)
 {
     // The bold header line, written with its format rather than parsed from markup.
     static const QTextCharFormat bold = boldFormat();
     holdRepaint();
-    const QString strHeader =
-        QStringLiteral("%1 %2: %3 %4")
-            .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss:z")),
-                 nDir == 1 ? tr("emul_027") : tr("emul_028"), QString::number(nLen), tr("const_002"));
+    const QString strHeader = QStringLiteral("%1 %2: %3 %4")
+                                  .arg(timeText(), nDir == 1 ? tr("emul_027") : tr("emul_028"),
+                                       QString::number(nLen), tr("const_002"));
     m_cursorEnd.beginEditBlock();
     beginParagraph();
     m_cursorEnd.insertText(strHeader, bold);

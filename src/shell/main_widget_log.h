@@ -48,6 +48,8 @@ private:
     // Starts a new paragraph at the end of the log (the first one fills the empty document).
     void beginParagraph();
     void appendText(const QString& strText);
+    // The packet header's local time, "HH:mm:ss:z".
+    QString timeText();
     void scrollToEnd();
     // Books the entry just written and lets the oldest ones go once a limit is passed.
     void endEntry(bool bPacket);
@@ -76,4 +78,6 @@ private:
     int m_nBlocks = 0;
     int m_nPackets = 0;
     int m_nTextLines = 0;
+    qint64 m_nTimeSecond = -1;
+    QString m_strTimeSecond;
 };
