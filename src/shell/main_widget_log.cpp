@@ -180,7 +180,9 @@ QString Main_Widget_Log::timeText()
         m_strTimeSecond =
             QDateTime::fromMSecsSinceEpoch(nSecond * 1000).time().toString(QStringLiteral("HH:mm:ss:"));
     }
-    return m_strTimeSecond + QString::number(nMsecs % 1000);
+    // "z" as QTime writes it: the fraction of the second without trailing zeros ("05" for 50 ms).
+    return m_strTimeSecond +
+           QTime::fromMSecsSinceStartOfDay(int(nMsecs % 1000)).toString(QStringLiteral("z"));
 }
 
 void Main_Widget_Log::addPacket(int nDir, const char* pData, int nLen)
