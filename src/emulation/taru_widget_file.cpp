@@ -78,6 +78,14 @@ void Taru_Widget_File::initForm()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(this);
     }
+    // The point's text changes with every point shown. In an area of its own of a fixed height, a
+    // new text lays out that area only, never the whole page; the area holds three lines (a point
+    // with a long event name) and scrolls should a text ever need more.
+    QLabel sample;
+    sample.setFont(ui.label_TmiParamText->font());
+    sample.setText(QStringLiteral("<b>1</b><br><b>2</b><br><b>3</b>"));
+    ui.scrollArea_TmiParamText->setFixedHeight(sample.sizeHint().height());
+    ui.scrollArea_TmiParamText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_pTimerPlay = new QTimer(this);
 
     connect(m_pTimerPlay, &QTimer::timeout, this, &Taru_Widget_File::slot_timeout_TimerPlay);
@@ -284,12 +292,30 @@ void Taru_Widget_File::initPlayer()
         return;
     }
     ui.groupBox_Player->setEnabled(true);
+    fitPointCounter(count);
     // 0 leaves a short track's ticks to the style.
     ui.horizontalSlider_Player->setTickInterval(
         count > kMaxSliderTicks ? (count + kMaxSliderTicks - 1) / kMaxSliderTicks : 0);
     ui.horizontalSlider_Player->setRange(1, count);
     ui.horizontalSlider_Player->setValue(1);
     slot_valueChanged_PlayerSlider(ui.horizontalSlider_Player->value());
+}
+
+void Taru_Widget_File::fitPointCounter(int nCount)
+{
+    // Room for the widest "n / count" of this track, so stepping through it lays out nothing.
+    QLabel* counter = ui.label_PlayerCurNumber;
+    const QString text = counter->text();
+    int nWidest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+    {
+        const QString number(QString::number(nCount).size(), QLatin1Char(digit));
+        counter->setText(QStringLiteral("%1 / %1").arg(number));
+        counter->setMinimumSize(0, 0);
+        nWidest = qMax(nWidest, counter->sizeHint().width());
+    }
+    counter->setText(text);
+    counter->setFixedSize(nWidest, counter->sizeHint().height());
 }
 
 void Taru_Widget_File::showPoint(int nIndex)

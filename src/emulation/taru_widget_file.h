@@ -37,6 +37,7 @@ public:
     bool loadFileTMI(const QString& strFileName);
     void initPlayer();
     void showPoint(int nIndex);
+    void fitPointCounter(int nCount);
     int getPlayInterval();
 
     void sendPointTimer(int nIndex);

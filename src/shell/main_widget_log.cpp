@@ -16,6 +16,10 @@ namespace
 {
 // Entries arriving within this time are painted together.
 constexpr int kRepaintDelayMs = 40;
+// Entries written in a row are laid out together once they reach this many paragraphs (or when
+// they are painted): the layout's cost per call, which walks back over many laid-out paragraphs, is
+// spread over them, while the scroll bar's range soon follows a burst of entries.
+constexpr int kMaxBlocksUnlaid = 32;
 
 QTextCharFormat boldFormat()
 {
@@ -25,18 +29,31 @@ QTextCharFormat boldFormat()
 }
 } // namespace
 
-Main_Widget_Log::~Main_Widget_Log() = default;
+Main_Widget_Log::~Main_Widget_Log()
+{
+    layOutWritten();
+}
 
 Main_Widget_Log::Main_Widget_Log(QDockWidget* pDock, QWidget* parent)
     : QWidget(parent), ui(new QOR_Designer_Main_Widget_LogClass), m_pDock(pDock)
 {
     ui->setupUi(this);
     ui->textEdit->setUndoRedoEnabled(false);
+    // Log lines run left to right; a fixed direction spares the layout reading every paragraph
+    // near the end for its direction on each new entry.
+    QTextOption option = ui->textEdit->document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    ui->textEdit->document()->setDefaultTextOption(option);
     m_cursorEnd = QTextCursor(ui->textEdit->document());
     m_pRepaintTimer = new QTimer(this);
     m_pRepaintTimer->setSingleShot(true);
     m_pRepaintTimer->setInterval(kRepaintDelayMs);
-    connect(m_pRepaintTimer, &QTimer::timeout, this, [this] { ui->textEdit->setUpdatesEnabled(true); });
+    connect(m_pRepaintTimer, &QTimer::timeout, this,
+            [this]
+            {
+                layOutWritten();
+                ui->textEdit->setUpdatesEnabled(true);
+            });
 
     QScrollBar* bar = ui->textEdit->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this,
@@ -98,6 +115,23 @@ void Main_Widget_Log::appendText(const QString& strText)
         m_cursorEnd.insertText(strText, QTextCharFormat());
 }
 
+void Main_Widget_Log::openEdit()
+{
+    if (m_bEditOpen)
+        return;
+    m_cursorEnd.beginEditBlock();
+    m_bEditOpen = true;
+}
+
+void Main_Widget_Log::layOutWritten()
+{
+    if (!m_bEditOpen)
+        return;
+    m_bEditOpen = false;
+    m_nBlocksWritten = m_nBlocks;
+    m_cursorEnd.endEditBlock();
+}
+
 void Main_Widget_Log::holdRepaint()
 {
     if (m_pRepaintTimer->isActive())
@@ -109,9 +143,8 @@ void Main_Widget_Log::holdRepaint()
 void Main_Widget_Log::addText(QString strText)
 {
     holdRepaint();
-    m_cursorEnd.beginEditBlock();
+    openEdit();
     appendText(strText);
-    m_cursorEnd.endEditBlock();
     endEntry(false);
     scrollToEnd();
 }
@@ -135,23 +168,38 @@ QString Main_Widget_Log::hexDump(const char* pData, int nLen)
     return str;
 }
 
+QString Main_Widget_Log::timeText()
+{
+    const qint64 nMsecs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 nSecond = nMsecs / 1000;
+    // The local hours, minutes and seconds change once a second; converting them for every packet
+    // would cost a time zone lookup each.
+    if (nSecond != m_nTimeSecond)
+    {
+        m_nTimeSecond = nSecond;
+        m_strTimeSecond =
+            QDateTime::fromMSecsSinceEpoch(nSecond * 1000).time().toString(QStringLiteral("HH:mm:ss:"));
+    }
+    // "z" as QTime writes it: the fraction of the second without trailing zeros ("05" for 50 ms).
+    return m_strTimeSecond +
+           QTime::fromMSecsSinceStartOfDay(int(nMsecs % 1000)).toString(QStringLiteral("z"));
+}
+
 void Main_Widget_Log::addPacket(int nDir, const char* pData, int nLen)
 {
     // The bold header line, written with its format rather than parsed from markup.
     static const QTextCharFormat bold = boldFormat();
     holdRepaint();
-    const QString strHeader =
-        QStringLiteral("%1 %2: %3 %4")
-            .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss:z")),
-                 nDir == 1 ? tr("emul_027") : tr("emul_028"), QString::number(nLen), tr("const_002"));
-    m_cursorEnd.beginEditBlock();
+    const QString strHeader = QStringLiteral("%1 %2: %3 %4")
+                                  .arg(timeText(), nDir == 1 ? tr("emul_027") : tr("emul_028"),
+                                       QString::number(nLen), tr("const_002"));
+    openEdit();
     beginParagraph();
     m_cursorEnd.insertText(strHeader, bold);
     beginParagraph();
     m_cursorEnd.insertText(hexDump(pData, nLen), QTextCharFormat());
     beginParagraph();
     m_cursorEnd.insertText(QStringLiteral(" "), QTextCharFormat());
-    m_cursorEnd.endEditBlock();
     endEntry(true);
     scrollToEnd();
 }
@@ -162,6 +210,8 @@ void Main_Widget_Log::endEntry(bool bPacket)
     m_entries.push_back(Entry{blocks - m_nBlocks, bPacket});
     m_nBlocks = blocks;
     ++(bPacket ? m_nPackets : m_nTextLines);
+    if (m_nBlocks - m_nBlocksWritten >= kMaxBlocksUnlaid)
+        layOutWritten();
     if (m_nPackets >= kMaxPackets || m_nTextLines >= kMaxTextLines)
         dropOldest();
 }
@@ -176,6 +226,8 @@ void Main_Widget_Log::dropOldest()
         blocks += entry.nBlocks;
         --(entry.bPacket ? m_nPackets : m_nTextLines);
     }
+    // The removal on its own: together with the newest entries it would lay out everything between.
+    layOutWritten();
     QTextDocument* doc = ui->textEdit->document();
     QScrollBar* bar = ui->textEdit->verticalScrollBar();
     // A user reading older entries keeps them in view while the ones above them go.
@@ -190,6 +242,7 @@ void Main_Widget_Log::dropOldest()
     doc->setMaximumBlockCount(doc->blockCount() - blocks);
     doc->setMaximumBlockCount(0);
     m_nBlocks = doc->blockCount();
+    m_nBlocksWritten = m_nBlocks;
     if (!m_bFollow)
         bar->setValue(qMax(0, value - qRound(removedHeight)));
     m_bDropping = false;
@@ -197,11 +250,13 @@ void Main_Widget_Log::dropOldest()
 
 void Main_Widget_Log::slot_pressedBtnClear()
 {
+    layOutWritten();
     ui->textEdit->clear();
     m_cursorEnd = QTextCursor(ui->textEdit->document());
     m_bFollow = true;
     m_entries.clear();
     m_nBlocks = 0;
+    m_nBlocksWritten = 0;
     m_nPackets = 0;
     m_nTextLines = 0;
 }

@@ -48,12 +48,18 @@ private:
     // Starts a new paragraph at the end of the log (the first one fills the empty document).
     void beginParagraph();
     void appendText(const QString& strText);
+    // The packet header's local time, "HH:mm:ss:z".
+    QString timeText();
     void scrollToEnd();
     // Books the entry just written and lets the oldest ones go once a limit is passed.
     void endEntry(bool bPacket);
     void dropOldest();
     // New entries are shown together a moment later instead of one repaint each.
     void holdRepaint();
+    // Entries are written inside one open edit of the document: their text is there at once, their
+    // layout waits for layOutWritten().
+    void openEdit();
+    void layOutWritten();
 
     std::unique_ptr<QOR_Designer_Main_Widget_LogClass> ui;
     QDockWidget* m_pDock = nullptr;
@@ -74,6 +80,11 @@ private:
     };
     std::deque<Entry> m_entries;
     int m_nBlocks = 0;
+    // Paragraphs laid out, and whether the document has an edit open.
+    int m_nBlocksWritten = 0;
+    bool m_bEditOpen = false;
     int m_nPackets = 0;
     int m_nTextLines = 0;
+    qint64 m_nTimeSecond = -1;
+    QString m_strTimeSecond;
 };

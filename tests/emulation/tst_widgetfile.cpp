@@ -15,11 +15,13 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
 #include <limits>
+#include <numeric>
 #include <thread>
 
 #include <fcntl.h>
@@ -103,6 +105,21 @@ QVector<qint64> evenTimes(int count, qint64 step = 0)
         times << 1394010450 + i * step;
     return times;
 }
+// Counts the layout requests a widget receives.
+class LayoutRequests : public QObject
+{
+public:
+    explicit LayoutRequests(QWidget* pWidget) { pWidget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
 } // namespace
 
 class TestWidgetFile : public QObject
@@ -131,6 +148,8 @@ private slots:
     void loadWithoutPointsLeavesNothingStale();
     void sliderTicksOfALongTrack_data();
     void sliderTicksOfALongTrack();
+    void showingAPointLaysOutNoPage_data();
+    void showingAPointLaysOutNoPage();
     void unopenableFileKeepsTheTrack_data();
     void unopenableFileKeepsTheTrack();
     void taru3FileWithoutPointsKeepsTheTrack();
@@ -504,6 +523,62 @@ void TestWidgetFile::sliderTicksOfALongTrack_data()
 }
 
 // However long the track, the slider paints a bounded number of ticks.
+void TestWidgetFile::showingAPointLaysOutNoPage_data()
+{
+    QTest::addColumn<QByteArray>("track");
+    QTest::addColumn<QVector<int>>("points");
+    QFile sample(testSourcePath("emulation/tmi_taru2.xml"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    // Normal and extended points, event names included.
+    QTest::addRow("three points") << sample.readAll() << QVector<int>{2, 3, 1, 2};
+    // The counter's number grows by a digit.
+    QVector<qint64> times(100000);
+    std::iota(times.begin(), times.end(), qint64(1394010450));
+    QTest::addRow("100000 points") << taru2Track(times) << QVector<int>{9, 10, 99, 100, 99999, 100000, 1};
+}
+
+void TestWidgetFile::showingAPointLaysOutNoPage()
+{
+    QFETCH(QByteArray, track);
+    QFETCH(QVector<int>, points);
+    load(track);
+    m_pWindow->resize(1000, 700);
+    m_pWindow->show();
+    // The player's page in front.
+    for (QWidget* p = m_pPlayer; p->parentWidget(); p = p->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget()))
+            stack->setCurrentWidget(p);
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
+    QVERIFY(m_pPlayer->isVisible());
+    // What the first show and the page switch lay out goes first.
+    for (int n = 0; n < 40; ++n)
+    {
+        const LayoutRequests settling(m_pWindow);
+        QTest::qWait(50);
+        if (settling.count == 0)
+            break;
+    }
+
+    QLabel* label = child<QLabel>("label_TmiParamText");
+    const LayoutRequests requests(m_pPlayer);
+    for (int point : points)
+    {
+        const QString before = label->text();
+        child<QSlider>("horizontalSlider_Player")->setValue(point);
+        QCoreApplication::processEvents();
+        QVERIFY(label->text() != before);
+        QCOMPARE(requests.count, 0);
+        // The whole text in view.
+        QVERIFY(label->isVisible());
+        QVERIFY2(label->heightForWidth(label->width()) <= label->parentWidget()->parentWidget()->height(),
+                 qPrintable(label->text()));
+        QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(),
+                 QString("%1 / %2").arg(point).arg(m_pPlayer->pointCount()));
+        QVERIFY(child<QLabel>("label_PlayerCurNumber")->width() >=
+                child<QLabel>("label_PlayerCurNumber")->sizeHint().width());
+    }
+}
+
 void TestWidgetFile::sliderTicksOfALongTrack()
 {
     QFETCH(int, points);

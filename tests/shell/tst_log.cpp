@@ -338,6 +338,28 @@ private slots:
         QCOMPARE(numberOf(f.paragraphs().at(f.paragraphs().size() - 2)), 3 * limit - 1);
     }
 
+    // Entries written in a burst are laid out together, at the latest when they are painted: the
+    // view then ends with the newest packet.
+    void burstLaidOutByThePaint()
+    {
+        Fixture f;
+        f.dock.resize(500, 300);
+        f.dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dock));
+        addNumbered(f.log, 0, 200);
+        QTest::qWait(100);
+        // Fewer paragraphs than are laid out in one go.
+        addNumbered(f.log, 200, 202);
+        QTest::qWait(100);
+        const QTextBlock last = f.edit()->document()->lastBlock();
+        QVERIFY(last.layout()->lineCount() > 0);
+        QScrollBar* bar = f.edit()->verticalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
+        const QTextBlock bottom =
+            f.edit()->cursorForPosition(QPoint(5, f.edit()->viewport()->height() - 1)).block();
+        QCOMPARE(numberOf(bottom.previous().text()), 201);
+    }
+
     void withoutDock()
     {
         // Header, bytes, separator.
