@@ -5,11 +5,13 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLineEdit;
 class QSpinBox;
 class QWidget;
 
@@ -82,6 +84,18 @@ void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage);
 // Hands a composed state to the main window as "*@C", or as the "*#A" answer, and logs its text;
 // nothing without a main window.
 void sendStateRecord(const uchar* pBuf, int nLen, const QString& strText, bool bAnswer);
+
+// The extended record's dynamic part: the TM key item (type 1, 8 bytes) and then the driver card
+// item (type 2, 16 bytes), each as its box says, with its log text. A key that is no number is 0;
+// the card's characters are cut to their 16 bytes and zero-padded. pBuf takes at least
+// kTmiExtEditorDynamicMax bytes.
+QString buildDynamicPart(const QCheckBox* pTm, const QLineEdit* pTmKey, const QCheckBox* pCard,
+                         const QLineEdit* pCardText, uchar* pBuf, int* pLen);
+
+// A connection event: the record number moves on, the event is selected and goes out through
+// send; with bStop the running connection ends after it.
+void sendConnectionEvent(QSpinBox* pNumPage, QComboBox* pCode, int nCode, bool bStop,
+                         const std::function<void()>& send);
 
 // Record numbers: the server's count of records taken, or its confirmation of the shown number.
 void addToNumPage(QSpinBox* pNumPage, int nCount);

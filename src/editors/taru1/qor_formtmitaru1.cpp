@@ -467,13 +467,8 @@ void QOR_FormTmiTaru1::setMileage(float fMileage)
 
 void QOR_FormTmiTaru1::sendConnectionEvent(int nCode, bool bStop)
 {
-    ui.spinBox_NumPage->setValue(ui.spinBox_NumPage->value() + 1);
-    selectEvent(nCode);
-    sendTMI();
-    // A malformed connection command ends the connection once its event is out. The explicit stop
-    // acts only while a connection runs (the Start/Stop toggle could start one).
-    if (bStop && g_pMainWindow)
-        g_pMainWindow->stopRunning();
+    EditorValues::sendConnectionEvent(ui.spinBox_NumPage, ui.comboBox_Code, nCode, bStop,
+                                      [this] { sendTMI(); });
 }
 
 void QOR_FormTmiTaru1::sendEventRcs(bool bStartStop)
