@@ -1,28 +1,21 @@
 // End to end: the real program (main window, manual page, TARU 2 editor, protocol client) with
 // TARU 2 selected, against a server on 127.0.0.1. The five send buttons' packets, acknowledgements
 // and every server command that reaches the editor, down to the bytes on the wire.
-#include "main_widget_start.h"
+#include "editorwireharness.h"
 #include "qor_formsettaru2.h"
-#include "qor_formsettingstaru.h"
 #include "qor_formtmitaru2.h"
-#include "qor_taru_emulator.h"
-#include "taru_widget_emul.h"
-#include "testsupport.h"
 #include "tmiclock.h"
-#include "tst_formtmitaru1wire_server.h"
 #include "tst_formtmitaru2fill_body.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
 #include <cstring>
-#include <memory>
 
 namespace
 {
 const quint32 kClock = 1700000000;
 constexpr int kBody = 404; // every field of the record: the structure dialog selects all 122
-constexpr int kStatePacket = 16 + 3 + kBody;
 constexpr int kHead = 41;
 
 QByteArray u16(quint16 n)
@@ -58,29 +51,11 @@ QByteArray dynamicItems()
 
 } // namespace
 
-class tst_FormTmiTaru2Wire : public QObject
+class tst_FormTmiTaru2Wire : public QObject, public EditorWireHarness<QOR_FormTmiTaru2>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestWorkDir> m_dir;
-    std::unique_ptr<QOR_TARU_Emulator> m_window;
-    std::unique_ptr<WireServer> m_server;
-    QOR_FormTmiTaru2* m_editor = nullptr;
-    Taru_Widget_Emul* m_page = nullptr;
-
-    // The editors share their widgets' names: the TARU 2 editor's come first.
-    template <typename T> T* w(const QString& name)
-    {
-        T* p = m_editor->findChild<T*>(name);
-        if (!p)
-            p = m_page->findChild<T*>(name);
-        if (!p)
-            qFatal("no widget %s", qPrintable(name));
-        return p;
-    }
-    QSpinBox* numPage() { return w<QSpinBox>("spinBox_NumPage"); }
-
     static QMap<QString, quint64> decodeBody(const QByteArray& body)
     {
         return taru2body::decode(body, taru2body::fullMask()).raw;
@@ -89,22 +64,13 @@ private:
     // The "*@C" or "*#A" packet the editor sends, decoded.
     QMap<QString, quint64> takeState(const QByteArray& prefix)
     {
-        if (!m_server->waitForBytes(kStatePacket))
+        const QByteArray body = takeStateBody(prefix, kBody);
+        if (body.isEmpty())
             return {};
-        const QByteArray packet = m_server->take(kStatePacket);
-        if (packet.mid(16, 3) != prefix || packet != wire::packet(packet.mid(16)))
-            return {};
-        return decodeBody(packet.mid(19));
+        return decodeBody(body);
     }
 
-    void press(const char* button) { QTest::mousePress(w<QPushButton>(button), Qt::LeftButton); }
-
-    // The code a command's record carries: the command's event when the event box holds its name.
-    quint64 sentCode(int nCode)
-    {
-        auto* code = m_editor->findChild<QComboBox*>("comboBox_Code");
-        return code->findText(m_window->getEventName(nCode)) >= 0 ? quint64(nCode) : 0;
-    }
+    quint64 sentCode(int nCode) { return quint64(carriedCode(nCode)); }
 
 private slots:
     void initTestCase()
@@ -115,42 +81,15 @@ private slots:
 
     void init()
     {
-        m_dir.reset(new TestWorkDir);
-        m_server.reset(new WireServer);
-        m_window.reset(new QOR_TARU_Emulator);
-        m_page = m_window->findChild<Taru_Widget_Emul*>();
-        m_editor = m_window->findChild<QOR_FormTmiTaru2*>();
-        QVERIFY(m_page && m_editor);
-
         // TARU 2 with every field, chosen in the structure dialog.
-        auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
-        dialog->findChild<QComboBox*>("comboBox_TaruTypeStruct")->setCurrentIndex(1);
-        dialog->findChild<QOR_FormSetTaru2*>()->setStructString(QString(122, '1'));
-        dialog->slot_pressed_Ok();
+        QVERIFY(openWithStructure<QOR_FormSetTaru2>(1, QString(122, '1')));
         QVERIFY(m_editor->isVisibleTo(m_page));
-
-        auto* start = m_window->findChild<Main_Widget_Start*>();
-        start->findChild<QSpinBox*>("spinBox_Port")->setValue(m_server->port());
-        start->findChild<QCheckBox*>("checkBox_Ping")->setChecked(false);
-        m_window->setWorkPage(0);
-        m_window->slot_triggered_Menu_StartStop();
-        QVERIFY(m_server->waitForPeer());
-        QVERIFY(m_server->waitForBytes(35));
-        m_server->take(35); // "*>S:" and the IMEI
-        m_server->send(wire::packet("*<S"));
-        QVERIFY(m_server->waitForBytes(42));
-        const QByteArray request = m_server->take(42);
+        const QByteArray request = connectToServer(42);
         QCOMPARE(request.mid(16),
                  QByteArray("*>TARU") + QByteArray::fromHex("B014147A") + taru2body::fullMask());
-        QVERIFY(QTest::qWaitFor([this] { return w<QWidget>("frame_Btn")->isEnabled(); }, 5000));
-        m_server->clear();
+        QVERIFY(waitUntilRunning());
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_server.reset();
-        m_dir.reset();
-    }
+    void cleanup() { closeAll(); }
 
     // The shipped event names cover every command, so each record below carries its command's code.
     void eventNamesCoverTheCommands()

@@ -1,19 +1,12 @@
 // End to end: the real program (main window, manual page, TARU 3 editor, protocol client) with the
 // TARU 3 structure and every field selected, against a server on 127.0.0.1. The five send buttons'
 // packets, acknowledgements and every server command that reaches the editor, down to the bytes.
-#include "main_widget_start.h"
+#include "editorwireharness.h"
 #include "qor_formsettaru3.h"
-#include "qor_formsettingstaru.h"
 #include "qor_formtmitaru3.h"
-#include "qor_taru_emulator.h"
-#include "taru_widget_emul.h"
-#include "testsupport.h"
-#include "tst_formtmitaru1wire_server.h"
 
 #include <QtTest>
 #include <QtWidgets>
-
-#include <memory>
 
 namespace
 {
@@ -49,90 +42,30 @@ int u16At(const QByteArray& b, int at)
 
 } // namespace
 
-class tst_FormTmiTaru3Wire : public QObject
+class tst_FormTmiTaru3Wire : public QObject, public EditorWireHarness<QOR_FormTmiTaru3>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestWorkDir> m_dir;
-    std::unique_ptr<QOR_TARU_Emulator> m_window;
-    std::unique_ptr<WireServer> m_server;
-    QOR_FormTmiTaru3* m_editor = nullptr;
-    Taru_Widget_Emul* m_page = nullptr;
-
-    template <typename T> T* w(const QString& name)
-    {
-        // The editor's own widget first: the other editors on the page use the same names.
-        T* p = m_editor->findChild<T*>(name);
-        if (!p)
-            p = m_page->findChild<T*>(name);
-        if (!p)
-            qFatal("no widget %s", qPrintable(name));
-        return p;
-    }
-    QSpinBox* numPage() { return w<QSpinBox>("spinBox_NumPage"); }
-
     // The body of the "*@C" or "*#A" packet the editor sends; empty when none or malformed.
-    QByteArray takeState(const QByteArray& prefix)
-    {
-        if (!m_server->waitForBytes(kStatePacket))
-            return {};
-        const QByteArray packet = m_server->take(kStatePacket);
-        if (packet.mid(16, 3) != prefix || packet != wire::packet(packet.mid(16)))
-            return {};
-        return packet.mid(19);
-    }
+    QByteArray takeState(const QByteArray& prefix) { return takeStateBody(prefix, kBody); }
 
-    void press(const char* button) { QTest::mousePress(w<QPushButton>(button), Qt::LeftButton); }
-
-    // The code a command's record carries: the command's event when the event box holds its name.
-    int sentCode(int nCode)
-    {
-        auto* code = m_editor->findChild<QComboBox*>("comboBox_Code");
-        return code->findText(m_window->getEventName(nCode)) >= 0 ? nCode : 0;
-    }
+    int sentCode(int nCode) { return carriedCode(nCode); }
 
     bool stopped() { return !w<QWidget>("frame_Btn")->isEnabled(); }
 
 private slots:
     void init()
     {
-        m_dir.reset(new TestWorkDir);
-        m_server.reset(new WireServer);
-        m_window.reset(new QOR_TARU_Emulator);
-        m_page = m_window->findChild<Taru_Widget_Emul*>();
-        m_editor = m_window->findChild<QOR_FormTmiTaru3*>();
-        QVERIFY(m_page && m_editor);
-
         // TARU 3 with every field, chosen in the structure dialog.
-        auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
-        dialog->findChild<QComboBox*>("comboBox_TaruTypeStruct")->setCurrentIndex(2);
-        dialog->findChild<QOR_FormSetTaru3*>()->setStructString(QString(255, '1'));
-        dialog->slot_pressed_Ok();
-
-        auto* start = m_window->findChild<Main_Widget_Start*>();
-        start->findChild<QSpinBox*>("spinBox_Port")->setValue(m_server->port());
-        start->findChild<QCheckBox*>("checkBox_Ping")->setChecked(false);
-        m_window->setWorkPage(0);
-        m_window->slot_triggered_Menu_StartStop();
-        QVERIFY(m_server->waitForPeer());
-        QVERIFY(m_server->waitForBytes(35));
-        m_server->take(35); // "*>S:" and the IMEI
-        m_server->send(wire::packet("*<S"));
-        QVERIFY(m_server->waitForBytes(16 + 42));
-        const QByteArray request = m_server->take(16 + 42);
+        QVERIFY(openWithStructure<QOR_FormSetTaru3>(2, QString(255, '1')));
+        const QByteArray request = connectToServer(16 + 42);
         QCOMPARE(request.mid(16, 6), QByteArray("*>TARU"));
         QCOMPARE(request.mid(22, 4).toHex(), QByteArray("b01e1eff"));
         QCOMPARE(request.mid(26), fullMask());
-        QVERIFY(QTest::qWaitFor([this] { return !stopped(); }, 5000));
-        m_server->clear();
+        QVERIFY(waitUntilRunning());
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_server.reset();
-        m_dir.reset();
-    }
+    void cleanup() { closeAll(); }
 
     // The shipped event names cover every command, so each record below carries its command's code.
     void eventNamesCoverTheCommands()
