@@ -41,16 +41,24 @@ inline QStringList allTexts(QWidget* root)
     return texts;
 }
 
-// Empty when p shows its text whole: a label its text's advance, a button or spin box its size hint
-// (text with box, frame or suffix), a combo box each entry in its edit field; otherwise what is cut.
-inline QString cutText(QWidget* p)
+// Empty when p shows its caption whole: a label its text's advance, a button or spin box its size
+// hint (text with box, frame or suffix); otherwise what is cut. Other widgets always fit.
+inline QString cutCaption(QWidget* p)
 {
     int nNeeded = -1;
     if (auto* l = qobject_cast<QLabel*>(p))
         nNeeded = l->wordWrap() ? -1 : l->fontMetrics().horizontalAdvance(l->text());
     else if (qobject_cast<QAbstractButton*>(p) || qobject_cast<QAbstractSpinBox*>(p))
         nNeeded = p->sizeHint().width();
-    else if (auto* c = qobject_cast<QComboBox*>(p))
+    if (p->width() >= nNeeded)
+        return QString();
+    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
+}
+
+// As cutCaption, and a combo box needs each entry in its edit field.
+inline QString cutText(QWidget* p)
+{
+    if (auto* c = qobject_cast<QComboBox*>(p))
     {
         QStyleOptionComboBox option;
         option.initFrom(c);
@@ -63,9 +71,7 @@ inline QString cutText(QWidget* p)
                     .arg(nField);
         return QString();
     }
-    if (p->width() >= nNeeded)
-        return QString();
-    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
+    return cutCaption(p);
 }
 
 // Shows each page of tabs in turn and gives what is cut on it, each text once; the names of the

@@ -3,30 +3,12 @@
 #include "qor_formtmitaru1.h"
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
+#include "widgettexts.h"
 
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QToolBar>
 #include <QtTest>
-
-namespace
-{
-
-// What a widget shows whole needs: a label its text's advance, a button its text with the box or
-// frame (its size hint), a spin box its widest value with the suffix (its size hint).
-QString cutText(QWidget* p)
-{
-    int nNeeded = -1;
-    if (auto* l = qobject_cast<QLabel*>(p))
-        nNeeded = l->wordWrap() ? -1 : l->fontMetrics().horizontalAdvance(l->text());
-    else if (qobject_cast<QAbstractButton*>(p) || qobject_cast<QAbstractSpinBox*>(p))
-        nNeeded = p->sizeHint().width();
-    if (p->width() >= nNeeded)
-        return QString();
-    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
-}
-
-} // namespace
 
 class tst_FormTmiTaru1Fit : public QObject
 {
@@ -81,7 +63,7 @@ private slots:
                         p->objectName().startsWith("qt_"))
                         continue;
                     shown << p;
-                    const QString strCut = cutText(p);
+                    const QString strCut = widgettexts::cutCaption(p);
                     QVERIFY2(strCut.isEmpty(), qPrintable(tabs->tabText(nTab) + ": " + strCut));
                 }
             }

@@ -3,39 +3,13 @@
 #include "qor_formtmitaru2.h"
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
+#include "widgettexts.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
 namespace
 {
-
-// What a widget shows whole needs: a label its text's advance, a button its text with the box or
-// frame (its size hint), a spin box its widest value with the suffix (its size hint).
-QString cutText(QWidget* p)
-{
-    int nNeeded = -1;
-    if (auto* l = qobject_cast<QLabel*>(p))
-        nNeeded = l->wordWrap() ? -1 : l->fontMetrics().horizontalAdvance(l->text());
-    else if (qobject_cast<QAbstractButton*>(p) || qobject_cast<QAbstractSpinBox*>(p))
-        nNeeded = p->sizeHint().width();
-    else if (auto* c = qobject_cast<QComboBox*>(p))
-    {
-        QStyleOptionComboBox option;
-        option.initFrom(c);
-        const int nField =
-            c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width();
-        for (int i = 0; i < c->count(); ++i)
-            if (nField < c->fontMetrics().horizontalAdvance(c->itemText(i)))
-                return QStringLiteral("%1: \"%2\" does not fit %3")
-                    .arg(c->objectName(), c->itemText(i))
-                    .arg(nField);
-        return QString();
-    }
-    if (p->width() >= nNeeded)
-        return QString();
-    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
-}
 
 // Brings the editor's page of the manual page's stack to the front.
 void showEditor(QWidget* editor)
@@ -109,7 +83,7 @@ private slots:
                         p->objectName().startsWith("qt_"))
                         continue;
                     shown << p;
-                    const QString strCut = cutText(p);
+                    const QString strCut = widgettexts::cutText(p);
                     if (!strCut.isEmpty() && !cuts.contains(strCut))
                         cuts << strCut;
                 }

@@ -3,6 +3,7 @@
 #include "qor_formtmitaru3.h"
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
+#include "widgettexts.h"
 
 #include <QStackedWidget>
 #include <QToolBar>
@@ -11,20 +12,6 @@
 
 namespace
 {
-
-// What a widget shows whole needs: a label its text's advance, a button its text with the box (its
-// size hint), a spin box its widest value with the suffix (its size hint).
-QString cutText(QWidget* p)
-{
-    int nNeeded = -1;
-    if (auto* l = qobject_cast<QLabel*>(p))
-        nNeeded = l->wordWrap() ? -1 : l->fontMetrics().horizontalAdvance(l->text());
-    else if (qobject_cast<QAbstractButton*>(p) || qobject_cast<QAbstractSpinBox*>(p))
-        nNeeded = p->sizeHint().width();
-    if (p->width() >= nNeeded)
-        return QString();
-    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
-}
 
 // Visits every page with the values present and absent (the no-data markers are wide) and the CAN
 // levels in both units; returns the widgets seen and the first cut text found.
@@ -47,7 +34,7 @@ QString firstCut(QWidget* pEditor, QWidget* pWindow, QWidgetList& shown)
                     p->objectName().startsWith("qt_"))
                     continue;
                 shown << p;
-                const QString strCut = cutText(p);
+                const QString strCut = widgettexts::cutCaption(p);
                 if (!strCut.isEmpty())
                     return tabs->widget(nTab)->objectName() + ": " + strCut;
             }
