@@ -4,6 +4,7 @@
 #include "editorwireharness.h"
 #include "qor_formsettaru3.h"
 #include "qor_formtmitaru3.h"
+#include "tst_formtmitaru3fill_body.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -20,13 +21,6 @@ constexpr int kAtCode = 4;
 constexpr int kAtRun = 37;
 constexpr int kAtStateIn1 = 69;
 constexpr int kAtStateOut1 = 71;
-
-QByteArray fullMask()
-{
-    QByteArray mask(32, char(0xFF));
-    mask[31] = char(0xFE);
-    return mask;
-}
 
 quint32 u32At(const QByteArray& b, int at)
 {
@@ -62,7 +56,7 @@ private slots:
         const QByteArray request = connectToServer(16 + 42);
         QCOMPARE(request.mid(16, 6), QByteArray("*>TARU"));
         QCOMPARE(request.mid(22, 4).toHex(), QByteArray("b01e1eff"));
-        QCOMPARE(request.mid(26), fullMask());
+        QCOMPARE(request.mid(26), taru3body::fullMask());
         QVERIFY(waitUntilRunning());
     }
     void cleanup() { closeAll(); }
@@ -231,7 +225,7 @@ private slots:
     // A command for an input whose field is off still changes its box; the record just lacks it.
     void commandsBeyondTheMask()
     {
-        QByteArray mask = fullMask();
+        QByteArray mask = taru3body::fullMask();
         mask[28 / 8] = char(quint8(mask[28 / 8]) & ~(0x80 >> (28 % 8)));
         m_editor->setStructBytes(mask.constData(), mask.size());
         QVERIFY(!w<QGroupBox>("groupBox_StateIn1")->isEnabled());
