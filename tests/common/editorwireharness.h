@@ -38,6 +38,22 @@ protected:
 
     void press(const char* button) { QTest::mousePress(w<QPushButton>(button), Qt::LeftButton); }
 
+    // Presses a send button and drops the nBytes its packet takes; false when they never come.
+    bool pressAndDrop(const char* button, int nBytes)
+    {
+        press(button);
+        if (!m_server->waitForBytes(nBytes))
+            return false;
+        m_server->clear();
+        return true;
+    }
+
+    // The record number box reaches nNumPage (the server's answers move it on).
+    bool numPageBecomes(int nNumPage)
+    {
+        return QTest::qWaitFor([&] { return numPage()->value() == nNumPage; }, 5000);
+    }
+
     // The code a command's record carries: the command's event when the event box holds its name.
     int carriedCode(int nCode)
     {

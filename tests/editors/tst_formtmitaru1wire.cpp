@@ -92,28 +92,22 @@ private slots:
     void acknowledgements()
     {
         numPage()->setValue(7);
-        press("pushButton_sendTMI");
-        QVERIFY(m_server->waitForBytes(kBody + 7));
-        m_server->clear();
+        QVERIFY(pressAndDrop("pushButton_sendTMI", kBody + 7));
         m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 7);
         m_server->send(wire::withCrc("~T" + wire::u32(7)));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 8; }, 5000));
+        QVERIFY(numPageBecomes(8));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
-        press("pushButton_sendArrTMI");
-        QVERIFY(m_server->waitForBytes(2 * kBody + 4));
-        m_server->clear();
+        QVERIFY(pressAndDrop("pushButton_sendArrTMI", 2 * kBody + 4));
         m_server->send(wire::withCrc(QByteArray("~A\x03")));
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 8);
         m_server->send(wire::withCrc(QByteArray("~A\x02")));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 10; }, 5000));
+        QVERIFY(numPageBecomes(10));
 
-        press("pushButton_sendCurTMI");
-        QVERIFY(m_server->waitForBytes(kBody + 3));
-        m_server->clear();
+        QVERIFY(pressAndDrop("pushButton_sendCurTMI", kBody + 3));
         m_server->send(wire::withCrc("~C"));
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 10);

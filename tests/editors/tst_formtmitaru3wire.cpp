@@ -137,40 +137,30 @@ private slots:
     void acknowledgements()
     {
         numPage()->setValue(7);
-        press("pushButton_sendTMI");
-        QVERIFY(m_server->waitForBytes(kBody + 7));
-        m_server->clear();
+        QVERIFY(pressAndDrop("pushButton_sendTMI", kBody + 7));
         m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 7);
         m_server->send(wire::withCrc("~T" + wire::u32(7)));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 8; }, 5000));
+        QVERIFY(numPageBecomes(8));
 
-        press("pushButton_sendExtTMI");
-        QVERIFY(m_server->waitForBytes(6 + kExtHead + 1));
-        m_server->clear();
+        QVERIFY(pressAndDrop("pushButton_sendExtTMI", 6 + kExtHead + 1));
         m_server->send(wire::withCrc("~X" + wire::u32(8)));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 9; }, 5000));
+        QVERIFY(numPageBecomes(9));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
-        press("pushButton_sendArrTMI");
-        QVERIFY(m_server->waitForBytes(3 + 3 * kBody + 1));
-        m_server->clear();
+        QVERIFY(pressAndDrop("pushButton_sendArrTMI", 3 + 3 * kBody + 1));
         m_server->send(wire::withCrc(QByteArray("~A\x02"))); // not the count sent
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 9);
         m_server->send(wire::withCrc(QByteArray("~A\x03")));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 12; }, 5000));
+        QVERIFY(numPageBecomes(12));
 
-        press("pushButton_sendArrExtTMI");
-        QVERIFY(m_server->waitForBytes(3 + 3 * kExtHead + 1));
-        m_server->clear();
+        QVERIFY(pressAndDrop("pushButton_sendArrExtTMI", 3 + 3 * kExtHead + 1));
         m_server->send(wire::withCrc(QByteArray("~E\x03")));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 15; }, 5000));
+        QVERIFY(numPageBecomes(15));
 
-        press("pushButton_sendCurTMI");
-        QVERIFY(m_server->waitForBytes(kBody + 3));
-        m_server->clear();
+        QVERIFY(pressAndDrop("pushButton_sendCurTMI", kBody + 3));
         m_server->send(wire::withCrc("~C"));
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 15);
