@@ -97,6 +97,25 @@ QString buildDynamicPart(const QCheckBox* pTm, const QLineEdit* pTmKey, const QC
 void sendConnectionEvent(QSpinBox* pNumPage, QComboBox* pCode, int nCode, bool bStop,
                          const std::function<void()>& send);
 
+// A filled record object numbered nNumPage, written into pBuf; its log text.
+template <typename Record> QString recordData(Record* pRecord, quint32 nNumPage, uchar* pBuf, int* pLen)
+{
+    pRecord->setNumPage(nNumPage);
+    pRecord->getTmiData(pBuf, pLen);
+    return pRecord->getText();
+}
+
+// Sends a filled record object as the state ("*@C") or, numbered as the current state, as the
+// "*#A" answer; nBufSize holds a full record.
+template <int nBufSize, typename Record> void sendRecordState(Record* pRecord, bool bAnswer)
+{
+    uchar aBuf[nBufSize] = {};
+    int nLen = 0;
+    const QString strText =
+        recordData(pRecord, bAnswer ? kCurrentStateNumPage : pRecord->getNumPage(), aBuf, &nLen);
+    sendStateRecord(aBuf, nLen, strText, bAnswer);
+}
+
 // Record numbers: the server's count of records taken, or its confirmation of the shown number.
 void addToNumPage(QSpinBox* pNumPage, int nCount);
 void confirmShownNumPage(QSpinBox* pNumPage, int nNumPage);

@@ -400,17 +400,13 @@ QString QOR_FormTmiTaru1::getTMI(uchar* pBuf, int* pLen)
 QString QOR_FormTmiTaru1::getCurTMI(uchar* pBuf, int* pLen)
 {
     fillTMI();
-    m_pTmiRecord->setNumPage(kCurrentStateNumPage);
-    m_pTmiRecord->getTmiData(pBuf, pLen);
-    return m_pTmiRecord->getText();
+    return recordData(m_pTmiRecord, kCurrentStateNumPage, pBuf, pLen);
 }
 
 QString QOR_FormTmiTaru1::getArrTMI(int nIndex, uchar* pBuf, int* pLen)
 {
     fillTMI();
-    m_pTmiRecord->setNumPage(m_pTmiRecord->getNumPage() + quint32(nIndex));
-    m_pTmiRecord->getTmiData(pBuf, pLen);
-    return m_pTmiRecord->getText();
+    return recordData(m_pTmiRecord, m_pTmiRecord->getNumPage() + quint32(nIndex), pBuf, pLen);
 }
 
 // ---- sending and server commands ---------------------------------------------------------------
@@ -418,12 +414,7 @@ QString QOR_FormTmiTaru1::getArrTMI(int nIndex, uchar* pBuf, int* pLen)
 void QOR_FormTmiTaru1::sendRecord(bool bAnswer)
 {
     fillTMI();
-    if (bAnswer)
-        m_pTmiRecord->setNumPage(kCurrentStateNumPage);
-    uchar aBuf[kSendBufferSize] = {};
-    int nLen = 0;
-    m_pTmiRecord->getTmiData(aBuf, &nLen);
-    sendStateRecord(aBuf, nLen, m_pTmiRecord->getText(), bAnswer);
+    sendRecordState<kSendBufferSize>(m_pTmiRecord, bAnswer);
 }
 
 void QOR_FormTmiTaru1::sendTMI()

@@ -474,17 +474,13 @@ QString QOR_FormTmiTaru2::getTMI(uchar* pBuf, int* pLen)
 QString QOR_FormTmiTaru2::getCurTMI(uchar* pBuf, int* pLen)
 {
     fillTMI();
-    m_pTmiRecord->setNumPage(kCurrentStateNumPage);
-    m_pTmiRecord->getTmiData(pBuf, pLen);
-    return m_pTmiRecord->getText();
+    return recordData(m_pTmiRecord, kCurrentStateNumPage, pBuf, pLen);
 }
 
 QString QOR_FormTmiTaru2::getArrTMI(int nIndex, uchar* pBuf, int* pLen)
 {
     fillTMI();
-    m_pTmiRecord->setNumPage(m_pTmiRecord->getNumPage() + quint32(nIndex));
-    m_pTmiRecord->getTmiData(pBuf, pLen);
-    return m_pTmiRecord->getText();
+    return recordData(m_pTmiRecord, m_pTmiRecord->getNumPage() + quint32(nIndex), pBuf, pLen);
 }
 
 QString QOR_FormTmiTaru2::getExtTMI(uchar* pBuf, int* pLen)
@@ -514,12 +510,7 @@ QString QOR_FormTmiTaru2::buildDynamicPart(uchar* pBuf, int* pLen)
 void QOR_FormTmiTaru2::sendRecord(bool bAnswer)
 {
     fillTMI();
-    if (bAnswer)
-        m_pTmiRecord->setNumPage(kCurrentStateNumPage);
-    uchar aBuf[kSendBufferSize] = {};
-    int nLen = 0;
-    m_pTmiRecord->getTmiData(aBuf, &nLen);
-    sendStateRecord(aBuf, nLen, m_pTmiRecord->getText(), bAnswer);
+    sendRecordState<kSendBufferSize>(m_pTmiRecord, bAnswer);
 }
 
 void QOR_FormTmiTaru2::sendTMI()

@@ -1060,9 +1060,7 @@ QString QOR_FormTmiTaru3::serialise(quint32 nNumPage, uchar* pBuf, int* pLen)
 {
     if (!pBuf || !pLen)
         return QString();
-    m_pTmiRecord->setNumPage(nNumPage);
-    m_pTmiRecord->getTmiData(pBuf, pLen);
-    return m_pTmiRecord->getText();
+    return recordData(m_pTmiRecord, nNumPage, pBuf, pLen);
 }
 
 QString QOR_FormTmiTaru3::serialiseExt(quint32 nNumPage, uchar* pBuf, int* pLen)
@@ -1124,11 +1122,7 @@ QString QOR_FormTmiTaru3::buildDynamicPart(uchar* pBuf, int* pLen)
 void QOR_FormTmiTaru3::sendRecord(bool bAnswer)
 {
     fillTMI();
-    uchar aBuf[kTmiSizeTaru3] = {};
-    int nLen = 0;
-    const QString strText =
-        serialise(bAnswer ? kCurrentStateNumPage : m_pTmiRecord->getNumPage(), aBuf, &nLen);
-    sendStateRecord(aBuf, nLen, strText, bAnswer);
+    sendRecordState<kTmiSizeTaru3>(m_pTmiRecord, bAnswer);
 }
 
 void QOR_FormTmiTaru3::sendTMI()
