@@ -5,14 +5,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+
+#include <initializer_list>
 
 namespace widgettexts
 {
@@ -74,11 +78,20 @@ inline QString cutText(QWidget* p)
     return cutCaption(p);
 }
 
-// Shows each page of tabs in turn and gives what is cut on it, each text once; the names of the
-// widgets looked at go to pShown.
-inline QStringList cutTextsOnPages(QTabWidget* tabs, QSet<QString>* pShown)
+// Every check box below form, and the named radio buttons, on or off: the form's values with or
+// without data.
+inline void setAllChecks(QWidget* form, bool bOn, std::initializer_list<const char*> radios = {})
 {
-    QStringList cuts;
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+        box->setChecked(bOn);
+    for (const char* name : radios)
+        form->findChild<QRadioButton*>(name)->setChecked(bOn);
+}
+
+// Shows each page of tabs in turn and hands visit the page's index and each named widget shown on
+// it.
+template <typename Visit> void forEachShownOnPages(QTabWidget* tabs, Visit visit)
+{
     for (int nTab = 0; nTab < tabs->count(); ++nTab)
     {
         tabs->setCurrentIndex(nTab);
@@ -88,12 +101,24 @@ inline QStringList cutTextsOnPages(QTabWidget* tabs, QSet<QString>* pShown)
             if (!p->isVisibleTo(tabs->window()) || p->objectName().isEmpty() ||
                 p->objectName().startsWith("qt_"))
                 continue;
-            pShown->insert(p->objectName());
-            const QString strCut = cutText(p);
-            if (!strCut.isEmpty() && !cuts.contains(strCut))
-                cuts << strCut;
+            visit(nTab, p);
         }
     }
+}
+
+// Shows each page of tabs in turn and gives what is cut on it, each text once; the names of the
+// widgets looked at go to pShown.
+inline QStringList cutTextsOnPages(QTabWidget* tabs, QSet<QString>* pShown)
+{
+    QStringList cuts;
+    forEachShownOnPages(tabs,
+                        [&](int, QWidget* p)
+                        {
+                            pShown->insert(p->objectName());
+                            const QString strCut = cutText(p);
+                            if (!strCut.isEmpty() && !cuts.contains(strCut))
+                                cuts << strCut;
+                        });
     return cuts;
 }
 

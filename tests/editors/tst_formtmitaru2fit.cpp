@@ -71,23 +71,15 @@ private slots:
         // Values with and without data: the editor changes ranges and suffixes with their boxes.
         for (bool bPresent : {false, true})
         {
-            for (QCheckBox* box : editor->findChildren<QCheckBox*>())
-                box->setChecked(bPresent);
-            for (int nTab = 0; nTab < tabs->count(); ++nTab)
-            {
-                tabs->setCurrentIndex(nTab);
-                QCoreApplication::processEvents();
-                for (QWidget* p : tabs->widget(nTab)->findChildren<QWidget*>())
-                {
-                    if (!p->isVisibleTo(&window) || p->objectName().isEmpty() ||
-                        p->objectName().startsWith("qt_"))
-                        continue;
-                    shown << p;
-                    const QString strCut = widgettexts::cutText(p);
-                    if (!strCut.isEmpty() && !cuts.contains(strCut))
-                        cuts << strCut;
-                }
-            }
+            widgettexts::setAllChecks(editor, bPresent);
+            widgettexts::forEachShownOnPages(tabs,
+                                             [&](int, QWidget* p)
+                                             {
+                                                 shown << p;
+                                                 const QString strCut = widgettexts::cutText(p);
+                                                 if (!strCut.isEmpty() && !cuts.contains(strCut))
+                                                     cuts << strCut;
+                                             });
         }
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
         // The widgets with the tightest designed widths were looked at.

@@ -15,32 +15,24 @@ namespace
 
 // Visits every page with the values present and absent (the no-data markers are wide) and the CAN
 // levels in both units; returns the widgets seen and the first cut text found.
-QString firstCut(QWidget* pEditor, QWidget* pWindow, QWidgetList& shown)
+QString firstCut(QWidget* pEditor, QWidgetList& shown)
 {
     auto* tabs = pEditor->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    QStringList cuts;
     for (bool bPresent : {false, true})
     {
-        for (QCheckBox* box : pEditor->findChildren<QCheckBox*>())
-            box->setChecked(bPresent);
-        for (const char* name : {"radioButton_CAN_FuelLevel_Proc", "radioButton_CAN_LevelFiltr_Proc"})
-            pEditor->findChild<QRadioButton*>(name)->setChecked(bPresent);
-        for (int nTab = 0; nTab < tabs->count(); ++nTab)
-        {
-            tabs->setCurrentIndex(nTab);
-            QCoreApplication::processEvents();
-            for (QWidget* p : tabs->widget(nTab)->findChildren<QWidget*>())
-            {
-                if (!p->isVisibleTo(pWindow) || p->objectName().isEmpty() ||
-                    p->objectName().startsWith("qt_"))
-                    continue;
-                shown << p;
-                const QString strCut = widgettexts::cutCaption(p);
-                if (!strCut.isEmpty())
-                    return tabs->widget(nTab)->objectName() + ": " + strCut;
-            }
-        }
+        widgettexts::setAllChecks(pEditor, bPresent,
+                                  {"radioButton_CAN_FuelLevel_Proc", "radioButton_CAN_LevelFiltr_Proc"});
+        widgettexts::forEachShownOnPages(tabs,
+                                         [&](int nTab, QWidget* p)
+                                         {
+                                             shown << p;
+                                             const QString strCut = widgettexts::cutCaption(p);
+                                             if (!strCut.isEmpty())
+                                                 cuts << tabs->widget(nTab)->objectName() + ": " + strCut;
+                                         });
     }
-    return QString();
+    return cuts.value(0);
 }
 
 } // namespace
@@ -57,7 +49,7 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QWidgetList shown;
-        const QString strCut = firstCut(&editor, &editor, shown);
+        const QString strCut = firstCut(&editor, shown);
         QVERIFY2(strCut.isEmpty(), qPrintable(strCut));
         for (const char* name : {"label_NumPage", "label_TahoTime_Value", "checkBox_TiresSensor_Num_30",
                                  "spinBox_CAN3FailureCode", "label_User_4Byte_15", "checkBox_CAN3Crash_15"})
@@ -97,7 +89,7 @@ private slots:
         QCoreApplication::processEvents();
 
         QWidgetList shown;
-        const QString strCut = firstCut(editor, &window, shown);
+        const QString strCut = firstCut(editor, shown);
         QVERIFY2(strCut.isEmpty(), qPrintable(strCut));
         QVERIFY(shown.contains(editor->findChild<QWidget*>(QStringLiteral("checkBox_GeoZone_10"))));
     }
