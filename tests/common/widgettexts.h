@@ -106,6 +106,28 @@ template <typename Visit> void forEachShownOnPages(QTabWidget* tabs, Visit visit
     }
 }
 
+// What cut finds on each page of tabs with the form's values absent and then present (see
+// setAllChecks), each with its page's object name; the widgets looked at go to pShown.
+template <typename Cut>
+QStringList cutsWithAndWithoutData(QWidget* form, QTabWidget* tabs, std::initializer_list<const char*> radios,
+                                   Cut cut, QWidgetList* pShown)
+{
+    QStringList cuts;
+    for (bool bPresent : {false, true})
+    {
+        setAllChecks(form, bPresent, radios);
+        forEachShownOnPages(tabs,
+                            [&](int nTab, QWidget* p)
+                            {
+                                pShown->append(p);
+                                const QString strCut = cut(p);
+                                if (!strCut.isEmpty())
+                                    cuts << tabs->widget(nTab)->objectName() + ": " + strCut;
+                            });
+    }
+    return cuts;
+}
+
 // Shows each page of tabs in turn and gives what is cut on it, each text once; the names of the
 // widgets looked at go to pShown.
 inline QStringList cutTextsOnPages(QTabWidget* tabs, QSet<QString>* pShown)

@@ -45,22 +45,11 @@ private slots:
         auto* editor = window.findChild<QOR_FormTmiTaru1*>();
         auto* tabs = editor->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
         QWidgetList shown;
-        QStringList cuts;
         // Values with and without data (a percentage has a sign, its no-data marker none), and
         // CAN levels in percent and by volume.
-        for (bool bPresent : {false, true})
-        {
-            widgettexts::setAllChecks(editor, bPresent,
-                                      {"radioButton_CAN_FuelLevel_Proc", "radioButton_CAN_LevelFiltr_Proc"});
-            widgettexts::forEachShownOnPages(tabs,
-                                             [&](int nTab, QWidget* p)
-                                             {
-                                                 shown << p;
-                                                 const QString strCut = widgettexts::cutCaption(p);
-                                                 if (!strCut.isEmpty())
-                                                     cuts << tabs->tabText(nTab) + ": " + strCut;
-                                             });
-        }
+        const QStringList cuts = widgettexts::cutsWithAndWithoutData(
+            editor, tabs, {"radioButton_CAN_FuelLevel_Proc", "radioButton_CAN_LevelFiltr_Proc"},
+            widgettexts::cutCaption, &shown);
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
         for (const char* name : {"label_NumPage", "label_Code", "spinBox_NumPage", "checkBox_CAN_TimeTO"})
             QVERIFY2(shown.contains(editor->findChild<QWidget*>(name)), name);

@@ -67,20 +67,9 @@ private slots:
                  QStringLiteral("Код события"));
         auto* tabs = editor->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
         QWidgetList shown;
-        QStringList cuts;
         // Values with and without data: the editor changes ranges and suffixes with their boxes.
-        for (bool bPresent : {false, true})
-        {
-            widgettexts::setAllChecks(editor, bPresent);
-            widgettexts::forEachShownOnPages(tabs,
-                                             [&](int, QWidget* p)
-                                             {
-                                                 shown << p;
-                                                 const QString strCut = widgettexts::cutText(p);
-                                                 if (!strCut.isEmpty() && !cuts.contains(strCut))
-                                                     cuts << strCut;
-                                             });
-        }
+        const QStringList cuts =
+            widgettexts::cutsWithAndWithoutData(editor, tabs, {}, widgettexts::cutText, &shown);
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
         // The widgets with the tightest designed widths were looked at.
         for (const char* name :

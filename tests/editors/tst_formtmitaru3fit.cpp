@@ -18,20 +18,9 @@ namespace
 QString firstCut(QWidget* pEditor, QWidgetList& shown)
 {
     auto* tabs = pEditor->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-    QStringList cuts;
-    for (bool bPresent : {false, true})
-    {
-        widgettexts::setAllChecks(pEditor, bPresent,
-                                  {"radioButton_CAN_FuelLevel_Proc", "radioButton_CAN_LevelFiltr_Proc"});
-        widgettexts::forEachShownOnPages(tabs,
-                                         [&](int nTab, QWidget* p)
-                                         {
-                                             shown << p;
-                                             const QString strCut = widgettexts::cutCaption(p);
-                                             if (!strCut.isEmpty())
-                                                 cuts << tabs->widget(nTab)->objectName() + ": " + strCut;
-                                         });
-    }
+    const QStringList cuts = widgettexts::cutsWithAndWithoutData(
+        pEditor, tabs, {"radioButton_CAN_FuelLevel_Proc", "radioButton_CAN_LevelFiltr_Proc"},
+        widgettexts::cutCaption, &shown);
     return cuts.value(0);
 }
 
