@@ -62,14 +62,14 @@ private slots:
         QVERIFY(m_server->waitForBytes(kBody + 7));
         QByteArray t = m_server->take(kBody + 7);
         QCOMPARE(t.left(6), QByteArray("~T") + wire::u32(4));
-        QCOMPARE(t, wire::withCrc(t.left(kBody + 6)));
+        QCOMPARE(t, wire::answer(t.left(kBody + 6)));
         QCOMPARE(decodeBody(t.mid(6, kBody)).value(0).toLongLong(), 4);
 
         press("pushButton_sendCurTMI");
         QVERIFY(m_server->waitForBytes(kBody + 3));
         QByteArray c = m_server->take(kBody + 3);
         QCOMPARE(c.left(2), QByteArray("~C"));
-        QCOMPARE(c, wire::withCrc(c.left(kBody + 2)));
+        QCOMPARE(c, wire::answer(c.left(kBody + 2)));
         QCOMPARE(decodeBody(c.mid(2, kBody)).value(0).toLongLong(), 0xFFFF);
         QCOMPARE(numPage()->value(), 4);
 
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(3 * kBody + 4));
         QByteArray a = m_server->take(3 * kBody + 4);
         QCOMPARE(a.left(3), QByteArray("~A\x03"));
-        QCOMPARE(a, wire::withCrc(a.left(3 * kBody + 3)));
+        QCOMPARE(a, wire::answer(a.left(3 * kBody + 3)));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(decodeBody(a.mid(3 + i * kBody, kBody)).value(0).toLongLong(), 4 + i);
         QCOMPARE(numPage()->value(), 4); // numbers advance on the server's answers only
@@ -93,22 +93,22 @@ private slots:
     {
         numPage()->setValue(7);
         QVERIFY(pressAndDrop("pushButton_sendTMI", kBody + 7));
-        m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
+        m_server->send(wire::answer("~T" + wire::u32(6))); // not what was sent
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 7);
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        m_server->send(wire::answer("~T" + wire::u32(7)));
         QVERIFY(numPageBecomes(8));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
         QVERIFY(pressAndDrop("pushButton_sendArrTMI", 2 * kBody + 4));
-        m_server->send(wire::withCrc(QByteArray("~A\x03")));
+        m_server->send(wire::answer(QByteArray("~A\x03")));
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 8);
-        m_server->send(wire::withCrc(QByteArray("~A\x02")));
+        m_server->send(wire::answer(QByteArray("~A\x02")));
         QVERIFY(numPageBecomes(10));
 
         QVERIFY(pressAndDrop("pushButton_sendCurTMI", kBody + 3));
-        m_server->send(wire::withCrc("~C"));
+        m_server->send(wire::answer("~C"));
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 10);
     }
@@ -237,7 +237,7 @@ private slots:
         m_server->send(wire::packet("*!ON:1"));
         m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
         m_server->send(wire::packet("*?A"));
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        m_server->send(wire::answer("~T" + wire::u32(7)));
         QCOMPARE(m_server->untilProbe(), QByteArray());
         QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 1.0);

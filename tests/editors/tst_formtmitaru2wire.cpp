@@ -106,7 +106,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(kBody + 7));
         const QByteArray t = m_server->take(kBody + 7);
         QCOMPARE(t.left(6), QByteArray("~T") + wire::u32(4));
-        QCOMPARE(t, wire::withCrc(t.left(kBody + 6)));
+        QCOMPARE(t, wire::answer(t.left(kBody + 6)));
         const QMap<QString, quint64> v = decodeBody(t.mid(6, kBody));
         QCOMPARE(v.value("NumPage"), quint64(4));
         QCOMPARE(v.value("Time"), quint64(kClock));
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(kBody + 3));
         const QByteArray c = m_server->take(kBody + 3);
         QCOMPARE(c.left(2), QByteArray("~C"));
-        QCOMPARE(c, wire::withCrc(c.left(kBody + 2)));
+        QCOMPARE(c, wire::answer(c.left(kBody + 2)));
         QCOMPARE(decodeBody(c.mid(2, kBody)).value("NumPage"), quint64(0xFFFF));
         QCOMPARE(c.mid(6, kBody - 4), t.mid(10, kBody - 4)); // the same record but for its number
         QCOMPARE(numPage()->value(), 4);
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(3 * kBody + 4));
         const QByteArray a = m_server->take(3 * kBody + 4);
         QCOMPARE(a.left(3), QByteArray("~A\x03"));
-        QCOMPARE(a, wire::withCrc(a.left(3 * kBody + 3)));
+        QCOMPARE(a, wire::answer(a.left(3 * kBody + 3)));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(decodeBody(a.mid(3 + i * kBody, kBody)).value("NumPage"), quint64(4 + i));
         QCOMPARE(numPage()->value(), 4); // numbers advance on the server's answers only
@@ -145,7 +145,7 @@ private slots:
         press("pushButton_sendExtTMI");
         QVERIFY(m_server->waitForBytes(7 + kHead));
         QCOMPARE(m_server->take(7 + kHead),
-                 wire::withCrc("~X" + wire::u32(4) + extRecord(4, code, QByteArray())));
+                 wire::answer("~X" + wire::u32(4) + extRecord(4, code, QByteArray())));
 
         w<QCheckBox>("checkBox_TM")->setChecked(true);
         QTest::keyClicks(w<QLineEdit>("lineEdit_TM"), "42");
@@ -154,14 +154,14 @@ private slots:
         press("pushButton_sendExtTMI");
         QVERIFY(m_server->waitForBytes(7 + kTmiExtEditorMaxSize));
         QCOMPARE(m_server->take(7 + kTmiExtEditorMaxSize),
-                 wire::withCrc("~X" + wire::u32(4) + extRecord(4, code, dynamicItems())));
+                 wire::answer("~X" + wire::u32(4) + extRecord(4, code, dynamicItems())));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
         press("pushButton_sendArrExtTMI");
         QVERIFY(m_server->waitForBytes(4 + 2 * kTmiExtEditorMaxSize));
-        QCOMPARE(m_server->take(4 + 2 * kTmiExtEditorMaxSize),
-                 wire::withCrc("~E\x02" + extRecord(4, code, dynamicItems()) +
-                               extRecord(5, code, dynamicItems())));
+        QCOMPARE(
+            m_server->take(4 + 2 * kTmiExtEditorMaxSize),
+            wire::answer("~E\x02" + extRecord(4, code, dynamicItems()) + extRecord(5, code, dynamicItems())));
         QCOMPARE(numPage()->value(), 4);
         QCOMPARE(m_server->untilProbe(), QByteArray());
     }
@@ -170,31 +170,31 @@ private slots:
     {
         numPage()->setValue(7);
         QVERIFY(pressAndDrop("pushButton_sendTMI", kBody + 7));
-        m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
+        m_server->send(wire::answer("~T" + wire::u32(6))); // not what was sent
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 7);
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        m_server->send(wire::answer("~T" + wire::u32(7)));
         QVERIFY(numPageBecomes(8));
 
         QVERIFY(pressAndDrop("pushButton_sendExtTMI", 7 + kHead));
-        m_server->send(wire::withCrc("~X" + wire::u32(8)));
+        m_server->send(wire::answer("~X" + wire::u32(8)));
         QVERIFY(numPageBecomes(9));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
         QVERIFY(pressAndDrop("pushButton_sendArrTMI", 2 * kBody + 4));
-        m_server->send(wire::withCrc(QByteArray("~A\x03"))); // not what was sent
+        m_server->send(wire::answer(QByteArray("~A\x03"))); // not what was sent
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 9);
-        m_server->send(wire::withCrc(QByteArray("~A\x02")));
+        m_server->send(wire::answer(QByteArray("~A\x02")));
         QVERIFY(numPageBecomes(11));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
         QVERIFY(pressAndDrop("pushButton_sendArrExtTMI", 3 * kHead + 4));
-        m_server->send(wire::withCrc(QByteArray("~E\x03")));
+        m_server->send(wire::answer(QByteArray("~E\x03")));
         QVERIFY(numPageBecomes(14));
 
         QVERIFY(pressAndDrop("pushButton_sendCurTMI", kBody + 3));
-        m_server->send(wire::withCrc("~C"));
+        m_server->send(wire::answer("~C"));
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 14);
     }
@@ -340,7 +340,7 @@ private slots:
         m_server->send(wire::packet("*!ON:1"));
         m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
         m_server->send(wire::packet("*?A"));
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        m_server->send(wire::answer("~T" + wire::u32(7)));
         QCOMPARE(m_server->untilProbe(), QByteArray());
         QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 1.0);

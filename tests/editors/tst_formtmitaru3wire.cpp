@@ -76,14 +76,14 @@ private slots:
         QVERIFY(m_server->waitForBytes(kBody + 7));
         const QByteArray t = m_server->take(kBody + 7);
         QCOMPARE(t.left(6), QByteArray("~T") + wire::u32(4));
-        QCOMPARE(t, wire::withCrc(t.left(kBody + 6)));
+        QCOMPARE(t, wire::answer(t.left(kBody + 6)));
         QCOMPARE(u32At(t, 6 + kAtNumPage), 4u);
 
         press("pushButton_sendCurTMI");
         QVERIFY(m_server->waitForBytes(kBody + 3));
         const QByteArray c = m_server->take(kBody + 3);
         QCOMPARE(c.left(2), QByteArray("~C"));
-        QCOMPARE(c, wire::withCrc(c.left(kBody + 2)));
+        QCOMPARE(c, wire::answer(c.left(kBody + 2)));
         QCOMPARE(u32At(c, 2 + kAtNumPage), 0xFFFFu);
         QCOMPARE(numPage()->value(), 4);
 
@@ -94,7 +94,7 @@ private slots:
         const QByteArray a = m_server->take(3 + 3 * kBody + 1);
         QCOMPARE(a.left(3), QByteArray("~A\x03"));
         QCOMPARE(a.size() - 4, 2202);
-        QCOMPARE(a, wire::withCrc(a.left(3 + 3 * kBody)));
+        QCOMPARE(a, wire::answer(a.left(3 + 3 * kBody)));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(u32At(a, 3 + i * kBody + kAtNumPage), quint32(4 + i));
         QCOMPARE(numPage()->value(), 4); // numbers advance on the server's answers only
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(6 + nExt + 1));
         const QByteArray x = m_server->take(6 + nExt + 1);
         QCOMPARE(x.left(6), QByteArray("~X") + wire::u32(9));
-        QCOMPARE(x, wire::withCrc(x.left(6 + nExt)));
+        QCOMPARE(x, wire::answer(x.left(6 + nExt)));
         QCOMPARE(u16At(x, 6), nExt - 2);
         QCOMPARE(x.mid(6 + 2, 2).toHex(), QByteArray("0a25"));
         QCOMPARE(u32At(x, 6 + 4), 9u);
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(3 + 3 * nExt + 1));
         const QByteArray e = m_server->take(3 + 3 * nExt + 1);
         QCOMPARE(e.left(3), QByteArray("~E\x03"));
-        QCOMPARE(e, wire::withCrc(e.left(3 + 3 * nExt)));
+        QCOMPARE(e, wire::answer(e.left(3 + 3 * nExt)));
         for (int i = 0; i < 3; ++i)
         {
             QCOMPARE(u32At(e, 3 + i * nExt + 4), quint32(9 + i));
@@ -138,30 +138,30 @@ private slots:
     {
         numPage()->setValue(7);
         QVERIFY(pressAndDrop("pushButton_sendTMI", kBody + 7));
-        m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
+        m_server->send(wire::answer("~T" + wire::u32(6))); // not what was sent
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 7);
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        m_server->send(wire::answer("~T" + wire::u32(7)));
         QVERIFY(numPageBecomes(8));
 
         QVERIFY(pressAndDrop("pushButton_sendExtTMI", 6 + kExtHead + 1));
-        m_server->send(wire::withCrc("~X" + wire::u32(8)));
+        m_server->send(wire::answer("~X" + wire::u32(8)));
         QVERIFY(numPageBecomes(9));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
         QVERIFY(pressAndDrop("pushButton_sendArrTMI", 3 + 3 * kBody + 1));
-        m_server->send(wire::withCrc(QByteArray("~A\x02"))); // not the count sent
+        m_server->send(wire::answer(QByteArray("~A\x02"))); // not the count sent
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 9);
-        m_server->send(wire::withCrc(QByteArray("~A\x03")));
+        m_server->send(wire::answer(QByteArray("~A\x03")));
         QVERIFY(numPageBecomes(12));
 
         QVERIFY(pressAndDrop("pushButton_sendArrExtTMI", 3 + 3 * kExtHead + 1));
-        m_server->send(wire::withCrc(QByteArray("~E\x03")));
+        m_server->send(wire::answer(QByteArray("~E\x03")));
         QVERIFY(numPageBecomes(15));
 
         QVERIFY(pressAndDrop("pushButton_sendCurTMI", kBody + 3));
-        m_server->send(wire::withCrc("~C"));
+        m_server->send(wire::answer("~C"));
         m_server->untilProbe();
         QCOMPARE(numPage()->value(), 15);
     }
@@ -309,7 +309,7 @@ private slots:
         m_server->send(wire::packet("*!ON:1"));
         m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
         m_server->send(wire::packet("*?A"));
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
+        m_server->send(wire::answer("~T" + wire::u32(7)));
         QCOMPARE(m_server->untilProbe(), QByteArray());
         QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
         QCOMPARE(numPage()->value(), 7);
