@@ -18,11 +18,6 @@ const quint32 kClock = 1700000000;
 constexpr int kBody = 404; // every field of the record: the structure dialog selects all 122
 constexpr int kHead = 41;
 
-QByteArray u16(quint16 n)
-{
-    return wire::u32(n).left(2);
-}
-
 quint64 floatRaw(float f)
 {
     quint32 n;
@@ -34,12 +29,12 @@ quint64 floatRaw(float f)
 // the clock's time, the receiver box clear, 37.33 and 55.45 degrees, 1.0 m, 1.0 km; then the items.
 QByteArray extRecord(quint32 nNumPage, quint16 nCode, const QByteArray& dynamic)
 {
-    QByteArray fixed = char(0x0A) + QByteArray(1, char(37)) + wire::u32(nNumPage) + u16(nCode) +
+    QByteArray fixed = char(0x0A) + QByteArray(1, char(37)) + wire::u32(nNumPage) + wire::u16(nCode) +
                        wire::u32(kClock) + char(0x01) + wire::u32(kClock) + wire::u32(22398000) +
-                       wire::u32(33270000) + wire::u32(10) + wire::floatBytes(0.0f) + u16(0) +
+                       wire::u32(33270000) + wire::u32(10) + wire::floatBytes(0.0f) + wire::u16(0) +
                        wire::floatBytes(1.0f);
     fixed += dynamic;
-    return u16(quint16(fixed.size())) + fixed;
+    return wire::u16(quint16(fixed.size())) + fixed;
 }
 
 // A TM key 42 and a card "0123" (twelve zero bytes after it).
