@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
 
 #include <initializer_list>
 
@@ -142,6 +144,32 @@ inline QStringList cutTextsOnPages(QTabWidget* tabs, QSet<QString>* pShown)
                                 cuts << strCut;
                         });
     return cuts;
+}
+
+// The rows of a "languages" column: each language as the window starts in it, and after a switch
+// from the other.
+inline void addLanguageRows()
+{
+    QTest::addColumn<QStringList>("languages");
+    const QString ru = QStringLiteral("Russian (Русский)");
+    const QString en = QStringLiteral("English");
+    for (const QStringList& list :
+         {QStringList{ru}, QStringList{en}, QStringList{ru, en}, QStringList{en, ru}})
+        QTest::addRow("%s", qPrintable(list.join(QStringLiteral(" -> ")))) << list;
+}
+
+// Chooses each language in turn in the main window's language box: empty when each is taken,
+// otherwise the first that is not.
+inline QString chooseLanguages(QWidget* window, const QStringList& languages)
+{
+    auto* language = window->findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
+    for (const QString& name : languages)
+    {
+        language->setCurrentText(name);
+        if (language->currentText() != name)
+            return name;
+    }
+    return QString();
 }
 
 } // namespace widgettexts

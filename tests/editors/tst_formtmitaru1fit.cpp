@@ -15,16 +15,7 @@ class tst_FormTmiTaru1Fit : public QObject
     Q_OBJECT
 
 private slots:
-    void nothingIsCut_data()
-    {
-        QTest::addColumn<QStringList>("languages");
-        const QString ru = QStringLiteral("Russian (Русский)");
-        const QString en = QStringLiteral("English");
-        // Each language as the window starts in it, and after a switch from the other.
-        for (const QStringList& list :
-             {QStringList{ru}, QStringList{en}, QStringList{ru, en}, QStringList{en, ru}})
-            QTest::addRow("%s", qPrintable(list.join(QStringLiteral(" -> ")))) << list;
-    }
+    void nothingIsCut_data() { widgettexts::addLanguageRows(); }
     void nothingIsCut()
     {
         QFETCH(QStringList, languages);
@@ -32,12 +23,7 @@ private slots:
         QOR_TARU_Emulator window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* language = window.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
-        for (const QString& name : languages)
-        {
-            language->setCurrentText(name);
-            QCOMPARE(language->currentText(), name);
-        }
+        QCOMPARE(widgettexts::chooseLanguages(&window, languages), QString());
         // The narrowest the window can be.
         window.resize(1, window.height());
         QCoreApplication::processEvents();

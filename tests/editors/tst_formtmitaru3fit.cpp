@@ -45,16 +45,7 @@ private slots:
             QVERIFY2(shown.contains(editor.findChild<QWidget*>(name)), name);
     }
 
-    void inMainWindow_data()
-    {
-        QTest::addColumn<QStringList>("languages");
-        const QString ru = QStringLiteral("Russian (Русский)");
-        const QString en = QStringLiteral("English");
-        // Each language as the window starts in it, and after a switch from the other.
-        for (const QStringList& list :
-             {QStringList{ru}, QStringList{en}, QStringList{ru, en}, QStringList{en, ru}})
-            QTest::addRow("%s", qPrintable(list.join(QStringLiteral(" -> ")))) << list;
-    }
+    void inMainWindow_data() { widgettexts::addLanguageRows(); }
     void inMainWindow()
     {
         QFETCH(QStringList, languages);
@@ -62,12 +53,7 @@ private slots:
         QOR_TARU_Emulator window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* language = window.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
-        for (const QString& name : languages)
-        {
-            language->setCurrentText(name);
-            QCOMPARE(language->currentText(), name);
-        }
+        QCOMPARE(widgettexts::chooseLanguages(&window, languages), QString());
         // The TARU 3 page of the manual page, the narrowest the window can be.
         auto* editor = window.findChild<QOR_FormTmiTaru3*>();
         QVERIFY(editor);
