@@ -119,6 +119,21 @@ protected:
         return true;
     }
 
+    // On the track page an input command, a mileage, a state request and an acknowledgement reach
+    // no editor: no reply, no box set, the record number kept.
+    void checkCommandsIgnoredOnTrackPage()
+    {
+        m_window->setWorkPage(1);
+        numPage()->setValue(7);
+        m_server->send(wire::packet("*!ON:1"));
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
+        m_server->send(wire::packet("*?A"));
+        m_server->send(wire::answer("~T" + wire::u32(7)));
+        QCOMPARE(m_server->untilProbe(), QByteArray());
+        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
+        QCOMPARE(numPage()->value(), 7);
+    }
+
     void closeAll()
     {
         m_window.reset();

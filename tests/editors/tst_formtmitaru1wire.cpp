@@ -232,16 +232,8 @@ private slots:
 
     void commandsIgnoredOnTrackPage()
     {
-        m_window->setWorkPage(1);
-        numPage()->setValue(7);
-        m_server->send(wire::packet("*!ON:1"));
-        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
-        m_server->send(wire::packet("*?A"));
-        m_server->send(wire::answer("~T" + wire::u32(7)));
-        QCOMPARE(m_server->untilProbe(), QByteArray());
-        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
+        checkCommandsIgnoredOnTrackPage();
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 1.0);
-        QCOMPARE(numPage()->value(), 7);
     }
 };
 

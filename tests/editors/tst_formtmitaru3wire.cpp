@@ -302,18 +302,7 @@ private slots:
         QVERIFY(m_window->findChild<QGroupBox*>("groupBox_Server")->isEnabled());
     }
 
-    void commandsIgnoredOnTrackPage()
-    {
-        m_window->setWorkPage(1);
-        numPage()->setValue(7);
-        m_server->send(wire::packet("*!ON:1"));
-        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
-        m_server->send(wire::packet("*?A"));
-        m_server->send(wire::answer("~T" + wire::u32(7)));
-        QCOMPARE(m_server->untilProbe(), QByteArray());
-        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
-        QCOMPARE(numPage()->value(), 7);
-    }
+    void commandsIgnoredOnTrackPage() { checkCommandsIgnoredOnTrackPage(); }
 };
 
 QTEST_MAIN(tst_FormTmiTaru3Wire)
