@@ -54,6 +54,15 @@ protected:
         return QTest::qWaitFor([&] { return numPage()->value() == nNumPage; }, 5000);
     }
 
+    // The record number once the client has taken this packet from the server (a probe answered
+    // after it).
+    int numPageAfter(const QByteArray& packet)
+    {
+        m_server->send(packet);
+        m_server->untilProbe();
+        return numPage()->value();
+    }
+
     // The code a command's record carries: the command's event when the event box holds its name.
     int carriedCode(int nCode)
     {

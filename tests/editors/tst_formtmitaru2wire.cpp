@@ -165,9 +165,7 @@ private slots:
     {
         numPage()->setValue(7);
         QVERIFY(pressAndDrop("pushButton_sendTMI", kBody + 7));
-        m_server->send(wire::answer("~T" + wire::u32(6))); // not what was sent
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 7);
+        QCOMPARE(numPageAfter(wire::answer("~T" + wire::u32(6))), 7); // not what was sent
         m_server->send(wire::answer("~T" + wire::u32(7)));
         QVERIFY(numPageBecomes(8));
 
@@ -177,9 +175,7 @@ private slots:
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
         QVERIFY(pressAndDrop("pushButton_sendArrTMI", 2 * kBody + 4));
-        m_server->send(wire::answer(QByteArray("~A\x03"))); // not what was sent
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 9);
+        QCOMPARE(numPageAfter(wire::answer(QByteArray("~A\x03"))), 9); // not what was sent
         m_server->send(wire::answer(QByteArray("~A\x02")));
         QVERIFY(numPageBecomes(11));
 
@@ -189,9 +185,7 @@ private slots:
         QVERIFY(numPageBecomes(14));
 
         QVERIFY(pressAndDrop("pushButton_sendCurTMI", kBody + 3));
-        m_server->send(wire::answer("~C"));
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 14);
+        QCOMPARE(numPageAfter(wire::answer("~C")), 14);
     }
 
     void commands_data()

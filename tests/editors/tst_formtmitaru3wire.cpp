@@ -138,9 +138,7 @@ private slots:
     {
         numPage()->setValue(7);
         QVERIFY(pressAndDrop("pushButton_sendTMI", kBody + 7));
-        m_server->send(wire::answer("~T" + wire::u32(6))); // not what was sent
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 7);
+        QCOMPARE(numPageAfter(wire::answer("~T" + wire::u32(6))), 7); // not what was sent
         m_server->send(wire::answer("~T" + wire::u32(7)));
         QVERIFY(numPageBecomes(8));
 
@@ -150,9 +148,7 @@ private slots:
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
         QVERIFY(pressAndDrop("pushButton_sendArrTMI", 3 + 3 * kBody + 1));
-        m_server->send(wire::answer(QByteArray("~A\x02"))); // not the count sent
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 9);
+        QCOMPARE(numPageAfter(wire::answer(QByteArray("~A\x02"))), 9); // not the count sent
         m_server->send(wire::answer(QByteArray("~A\x03")));
         QVERIFY(numPageBecomes(12));
 
@@ -161,9 +157,7 @@ private slots:
         QVERIFY(numPageBecomes(15));
 
         QVERIFY(pressAndDrop("pushButton_sendCurTMI", kBody + 3));
-        m_server->send(wire::answer("~C"));
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 15);
+        QCOMPARE(numPageAfter(wire::answer("~C")), 15);
     }
 
     void commands_data()
