@@ -15,8 +15,8 @@ class QLineEdit;
 class QSpinBox;
 class QWidget;
 
-// What the three value editors share: record numbers, the event box, captions and the clamped
-// conversions from box values to record fields.
+// What the three value editors share: record numbers, the event box, captions, the clamped
+// conversions from box values to record fields, and writing and sending their records.
 namespace EditorValues
 {
 
