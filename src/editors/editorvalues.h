@@ -81,6 +81,28 @@ int applyOutputCommand(QCheckBox* const (&outputs)[4], int nNum, bool bState);
 // The box keeps the mileage within its range; a mileage that is no number leaves it as it is.
 void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage);
 
+// The same commands on an editor form (the three forms name these widgets alike): the box set and the
+// command's event selected, or none for a number the terminal lacks; the caller sends the record.
+template <typename Form> void setInputByCommand(Form& form, int nNum, bool bState)
+{
+    QCheckBox* const aInputs[8] = {form.checkBox_StateIn1_1, form.checkBox_StateIn1_2,
+                                   form.checkBox_StateIn1_3, form.checkBox_StateIn1_4,
+                                   form.checkBox_StateIn1_5, form.checkBox_StateIn1_6,
+                                   form.checkBox_StateIn1_7, form.checkBox_StateIn1_8};
+    selectEventCode(form.comboBox_Code, applyInputCommand(aInputs, nNum, bState));
+}
+template <typename Form> void setOutputByCommand(Form& form, int nNum, bool bState)
+{
+    QCheckBox* const aOutputs[4] = {form.checkBox_StateOut1_1, form.checkBox_StateOut1_2,
+                                    form.checkBox_StateOut1_3, form.checkBox_StateOut1_4};
+    selectEventCode(form.comboBox_Code, applyOutputCommand(aOutputs, nNum, bState));
+}
+template <typename Form> void setMileageByCommand(Form& form, float fMileage)
+{
+    applyMileageCommand(form.doubleSpinBox_Run, fMileage);
+    selectEventCode(form.comboBox_Code, kEventMileage);
+}
+
 // Hands a composed state to the main window as "*@C", or as the "*#A" answer, and logs its text;
 // nothing without a main window.
 void sendStateRecord(const uchar* pBuf, int nLen, const QString& strText, bool bAnswer);

@@ -523,32 +523,21 @@ void QOR_FormTmiTaru2::sendCurTMI()
     sendRecord(true);
 }
 
-void QOR_FormTmiTaru2::selectEvent(int nCode)
-{
-    selectEventCode(ui->comboBox_Code, nCode);
-}
-
 void QOR_FormTmiTaru2::setStateIn(int nNum, bool bState)
 {
-    QCheckBox* const aInputs[8] = {ui->checkBox_StateIn1_1, ui->checkBox_StateIn1_2, ui->checkBox_StateIn1_3,
-                                   ui->checkBox_StateIn1_4, ui->checkBox_StateIn1_5, ui->checkBox_StateIn1_6,
-                                   ui->checkBox_StateIn1_7, ui->checkBox_StateIn1_8};
-    selectEvent(applyInputCommand(aInputs, nNum, bState));
+    setInputByCommand(*ui, nNum, bState);
     sendTMI();
 }
 
 void QOR_FormTmiTaru2::setStateOut(int nNum, bool bState)
 {
-    QCheckBox* const aOutputs[4] = {ui->checkBox_StateOut1_1, ui->checkBox_StateOut1_2,
-                                    ui->checkBox_StateOut1_3, ui->checkBox_StateOut1_4};
-    selectEvent(applyOutputCommand(aOutputs, nNum, bState));
+    setOutputByCommand(*ui, nNum, bState);
     sendTMI();
 }
 
 void QOR_FormTmiTaru2::setMileage(float fMileage)
 {
-    applyMileageCommand(ui->doubleSpinBox_Run, fMileage);
-    selectEvent(kEventMileage);
+    setMileageByCommand(*ui, fMileage);
     sendTMI();
 }
 

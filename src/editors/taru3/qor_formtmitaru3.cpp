@@ -1137,25 +1137,19 @@ void QOR_FormTmiTaru3::sendCurTMI()
 
 void QOR_FormTmiTaru3::setStateIn(int nNum, bool bState)
 {
-    QCheckBox* const aInputs[8] = {ui->checkBox_StateIn1_1, ui->checkBox_StateIn1_2, ui->checkBox_StateIn1_3,
-                                   ui->checkBox_StateIn1_4, ui->checkBox_StateIn1_5, ui->checkBox_StateIn1_6,
-                                   ui->checkBox_StateIn1_7, ui->checkBox_StateIn1_8};
-    selectEventCode(ui->comboBox_Code, applyInputCommand(aInputs, nNum, bState));
+    setInputByCommand(*ui, nNum, bState);
     sendTMI();
 }
 
 void QOR_FormTmiTaru3::setStateOut(int nNum, bool bState)
 {
-    QCheckBox* const aOutputs[4] = {ui->checkBox_StateOut1_1, ui->checkBox_StateOut1_2,
-                                    ui->checkBox_StateOut1_3, ui->checkBox_StateOut1_4};
-    selectEventCode(ui->comboBox_Code, applyOutputCommand(aOutputs, nNum, bState));
+    setOutputByCommand(*ui, nNum, bState);
     sendTMI();
 }
 
 void QOR_FormTmiTaru3::setMileage(float fMileage)
 {
-    applyMileageCommand(ui->doubleSpinBox_Run, fMileage);
-    selectEventCode(ui->comboBox_Code, kEventMileage);
+    setMileageByCommand(*ui, fMileage);
     sendTMI();
 }
 
