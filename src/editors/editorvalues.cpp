@@ -1,6 +1,7 @@
 #include "editorvalues.h"
 
 #include "qor_taru_emulator.h"
+#include "tmisizes.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -8,10 +9,26 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
+
+#include <cstring>
 
 namespace EditorValues
 {
+
+namespace
+{
+
+// Items of the extended record's dynamic part: type byte, length byte, data.
+constexpr uchar kItemTmKey = 1;
+constexpr uchar kItemTmKeySize = 8;
+constexpr uchar kItemDriverCard = 2;
+constexpr uchar kItemDriverCardSize = 16;
+static_assert(2 + kItemTmKeySize + 2 + kItemDriverCardSize == kTmiExtEditorDynamicMax,
+              "both items fit the editor's dynamic part");
+
+} // namespace
 
 quint32 packBoxes(const QCheckBox* const* pBoxes, int nCount)
 {
@@ -93,6 +110,57 @@ void sendStateRecord(const uchar* pBuf, int nLen, const QString& strText, bool b
     else
         g_pMainWindow->sendHeaderCurTMI(reinterpret_cast<const char*>(pBuf), nLen);
     g_pMainWindow->logText(strText);
+}
+
+QString buildDynamicPart(const QCheckBox* pTm, const QLineEdit* pTmKey, const QCheckBox* pCard,
+                         const QLineEdit* pCardText, uchar* pBuf, int* pLen)
+{
+    QString strText;
+    if (!pLen)
+        return strText;
+    *pLen = 0;
+    if (!pBuf)
+        return strText;
+    int n = 0;
+    auto itemHead = [&](uchar nType, uchar nSize)
+    {
+        pBuf[n++] = nType;
+        pBuf[n++] = nSize;
+        strText += QStringLiteral("Packet type = %1 ").arg(nType) + QStringLiteral("Len = %1 ").arg(nSize);
+    };
+    if (pTm->isChecked())
+    {
+        itemHead(kItemTmKey, kItemTmKeySize);
+        const QString strKey = pTmKey->text();
+        const quint64 nKey = quint64(strKey.toLongLong(nullptr, 10));
+        for (int i = 0; i < kItemTmKeySize; ++i)
+            pBuf[n++] = uchar(nKey >> (8 * i));
+        strText += QStringLiteral("TM = %1 ").arg(strKey) + QStringLiteral("\r\n");
+    }
+    if (pCard->isChecked())
+    {
+        itemHead(kItemDriverCard, kItemDriverCardSize);
+        const QString strCard = pCardText->text();
+        const QByteArray card = strCard.toLocal8Bit().left(kItemDriverCardSize);
+        std::memset(pBuf + n, 0, kItemDriverCardSize);
+        std::memcpy(pBuf + n, card.constData(), size_t(card.size()));
+        n += kItemDriverCardSize;
+        strText += QStringLiteral("Card Driver = %1 ").arg(strCard) + QStringLiteral("\r\n");
+    }
+    *pLen = n;
+    return strText;
+}
+
+void sendConnectionEvent(QSpinBox* pNumPage, QComboBox* pCode, int nCode, bool bStop,
+                         const std::function<void()>& send)
+{
+    addToNumPage(pNumPage, 1);
+    selectEventCode(pCode, nCode);
+    send();
+    // A malformed connection command ends the connection once its event is out. The explicit stop
+    // acts only while a connection runs (the Start/Stop toggle could start one).
+    if (bStop && g_pMainWindow)
+        g_pMainWindow->stopRunning();
 }
 
 void addToNumPage(QSpinBox* pNumPage, int nCount)

@@ -5,16 +5,18 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLineEdit;
 class QSpinBox;
 class QWidget;
 
-// What the three value editors share: record numbers, the event box, captions and the clamped
-// conversions from box values to record fields.
+// What the three value editors share: record numbers, the event box, captions, the clamped
+// conversions from box values to record fields, and writing and sending their records.
 namespace EditorValues
 {
 
@@ -79,9 +81,62 @@ int applyOutputCommand(QCheckBox* const (&outputs)[4], int nNum, bool bState);
 // The box keeps the mileage within its range; a mileage that is no number leaves it as it is.
 void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage);
 
+// The same commands on an editor form (the three forms name these widgets alike): the box set and the
+// command's event selected, or none for a number the terminal lacks; the caller sends the record.
+template <typename Form> void setInputByCommand(Form& form, int nNum, bool bState)
+{
+    QCheckBox* const aInputs[8] = {form.checkBox_StateIn1_1, form.checkBox_StateIn1_2,
+                                   form.checkBox_StateIn1_3, form.checkBox_StateIn1_4,
+                                   form.checkBox_StateIn1_5, form.checkBox_StateIn1_6,
+                                   form.checkBox_StateIn1_7, form.checkBox_StateIn1_8};
+    selectEventCode(form.comboBox_Code, applyInputCommand(aInputs, nNum, bState));
+}
+template <typename Form> void setOutputByCommand(Form& form, int nNum, bool bState)
+{
+    QCheckBox* const aOutputs[4] = {form.checkBox_StateOut1_1, form.checkBox_StateOut1_2,
+                                    form.checkBox_StateOut1_3, form.checkBox_StateOut1_4};
+    selectEventCode(form.comboBox_Code, applyOutputCommand(aOutputs, nNum, bState));
+}
+template <typename Form> void setMileageByCommand(Form& form, float fMileage)
+{
+    applyMileageCommand(form.doubleSpinBox_Run, fMileage);
+    selectEventCode(form.comboBox_Code, kEventMileage);
+}
+
 // Hands a composed state to the main window as "*@C", or as the "*#A" answer, and logs its text;
 // nothing without a main window.
 void sendStateRecord(const uchar* pBuf, int nLen, const QString& strText, bool bAnswer);
+
+// The extended record's dynamic part: the TM key item (type 1, 8 bytes) and then the driver card
+// item (type 2, 16 bytes), each as its box says, with its log text. A key that is no number is 0;
+// the card's characters are cut to their 16 bytes and zero-padded. pBuf takes at least
+// kTmiExtEditorDynamicMax bytes.
+QString buildDynamicPart(const QCheckBox* pTm, const QLineEdit* pTmKey, const QCheckBox* pCard,
+                         const QLineEdit* pCardText, uchar* pBuf, int* pLen);
+
+// A connection event: the record number moves on, the event is selected and goes out through
+// send; with bStop the running connection ends after it.
+void sendConnectionEvent(QSpinBox* pNumPage, QComboBox* pCode, int nCode, bool bStop,
+                         const std::function<void()>& send);
+
+// A filled record object numbered nNumPage, written into pBuf; its log text.
+template <typename Record> QString recordData(Record* pRecord, quint32 nNumPage, uchar* pBuf, int* pLen)
+{
+    pRecord->setNumPage(nNumPage);
+    pRecord->getTmiData(pBuf, pLen);
+    return pRecord->getText();
+}
+
+// Sends a filled record object as the state ("*@C") or, numbered as the current state, as the
+// "*#A" answer; nBufSize holds a full record.
+template <int nBufSize, typename Record> void sendRecordState(Record* pRecord, bool bAnswer)
+{
+    uchar aBuf[nBufSize] = {};
+    int nLen = 0;
+    const QString strText =
+        recordData(pRecord, bAnswer ? kCurrentStateNumPage : pRecord->getNumPage(), aBuf, &nLen);
+    sendStateRecord(aBuf, nLen, strText, bAnswer);
+}
 
 // Record numbers: the server's count of records taken, or its confirmation of the shown number.
 void addToNumPage(QSpinBox* pNumPage, int nCount);

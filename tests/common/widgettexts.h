@@ -5,14 +5,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+
+#include <initializer_list>
 
 namespace widgettexts
 {
@@ -41,16 +47,24 @@ inline QStringList allTexts(QWidget* root)
     return texts;
 }
 
-// Empty when p shows its text whole: a label its text's advance, a button or spin box its size hint
-// (text with box, frame or suffix), a combo box each entry in its edit field; otherwise what is cut.
-inline QString cutText(QWidget* p)
+// Empty when p shows its caption whole: a label its text's advance, a button or spin box its size
+// hint (text with box, frame or suffix); otherwise what is cut. Other widgets always fit.
+inline QString cutCaption(QWidget* p)
 {
     int nNeeded = -1;
     if (auto* l = qobject_cast<QLabel*>(p))
         nNeeded = l->wordWrap() ? -1 : l->fontMetrics().horizontalAdvance(l->text());
     else if (qobject_cast<QAbstractButton*>(p) || qobject_cast<QAbstractSpinBox*>(p))
         nNeeded = p->sizeHint().width();
-    else if (auto* c = qobject_cast<QComboBox*>(p))
+    if (p->width() >= nNeeded)
+        return QString();
+    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
+}
+
+// As cutCaption, and a combo box needs each entry in its edit field.
+inline QString cutText(QWidget* p)
+{
+    if (auto* c = qobject_cast<QComboBox*>(p))
     {
         QStyleOptionComboBox option;
         option.initFrom(c);
@@ -63,16 +77,23 @@ inline QString cutText(QWidget* p)
                     .arg(nField);
         return QString();
     }
-    if (p->width() >= nNeeded)
-        return QString();
-    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
+    return cutCaption(p);
 }
 
-// Shows each page of tabs in turn and gives what is cut on it, each text once; the names of the
-// widgets looked at go to pShown.
-inline QStringList cutTextsOnPages(QTabWidget* tabs, QSet<QString>* pShown)
+// Every check box below form, and the named radio buttons, on or off: the form's values with or
+// without data.
+inline void setAllChecks(QWidget* form, bool bOn, std::initializer_list<const char*> radios = {})
 {
-    QStringList cuts;
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+        box->setChecked(bOn);
+    for (const char* name : radios)
+        form->findChild<QRadioButton*>(name)->setChecked(bOn);
+}
+
+// Shows each page of tabs in turn and hands visit the page's index and each named widget shown on
+// it.
+template <typename Visit> void forEachShownOnPages(QTabWidget* tabs, Visit visit)
+{
     for (int nTab = 0; nTab < tabs->count(); ++nTab)
     {
         tabs->setCurrentIndex(nTab);
@@ -82,13 +103,73 @@ inline QStringList cutTextsOnPages(QTabWidget* tabs, QSet<QString>* pShown)
             if (!p->isVisibleTo(tabs->window()) || p->objectName().isEmpty() ||
                 p->objectName().startsWith("qt_"))
                 continue;
-            pShown->insert(p->objectName());
-            const QString strCut = cutText(p);
-            if (!strCut.isEmpty() && !cuts.contains(strCut))
-                cuts << strCut;
+            visit(nTab, p);
         }
     }
+}
+
+// What cut finds on each page of tabs with the form's values absent and then present (see
+// setAllChecks), each with its page's object name; the widgets looked at go to pShown.
+template <typename Cut>
+QStringList cutsWithAndWithoutData(QWidget* form, QTabWidget* tabs, std::initializer_list<const char*> radios,
+                                   Cut cut, QWidgetList* pShown)
+{
+    QStringList cuts;
+    for (bool bPresent : {false, true})
+    {
+        setAllChecks(form, bPresent, radios);
+        forEachShownOnPages(tabs,
+                            [&](int nTab, QWidget* p)
+                            {
+                                pShown->append(p);
+                                const QString strCut = cut(p);
+                                if (!strCut.isEmpty())
+                                    cuts << tabs->widget(nTab)->objectName() + ": " + strCut;
+                            });
+    }
     return cuts;
+}
+
+// Shows each page of tabs in turn and gives what is cut on it, each text once; the names of the
+// widgets looked at go to pShown.
+inline QStringList cutTextsOnPages(QTabWidget* tabs, QSet<QString>* pShown)
+{
+    QStringList cuts;
+    forEachShownOnPages(tabs,
+                        [&](int, QWidget* p)
+                        {
+                            pShown->insert(p->objectName());
+                            const QString strCut = cutText(p);
+                            if (!strCut.isEmpty() && !cuts.contains(strCut))
+                                cuts << strCut;
+                        });
+    return cuts;
+}
+
+// The rows of a "languages" column: each language as the window starts in it, and after a switch
+// from the other.
+inline void addLanguageRows()
+{
+    QTest::addColumn<QStringList>("languages");
+    const QString ru = QStringLiteral("Russian (Русский)");
+    const QString en = QStringLiteral("English");
+    for (const QStringList& list :
+         {QStringList{ru}, QStringList{en}, QStringList{ru, en}, QStringList{en, ru}})
+        QTest::addRow("%s", qPrintable(list.join(QStringLiteral(" -> ")))) << list;
+}
+
+// Chooses each language in turn in the main window's language box: empty when each is taken,
+// otherwise the first that is not.
+inline QString chooseLanguages(QWidget* window, const QStringList& languages)
+{
+    auto* language = window->findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
+    for (const QString& name : languages)
+    {
+        language->setCurrentText(name);
+        if (language->currentText() != name)
+            return name;
+    }
+    return QString();
 }
 
 } // namespace widgettexts

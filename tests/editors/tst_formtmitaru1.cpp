@@ -1,5 +1,6 @@
 // The TARU 1 value editor on its own (no main window): no-data rules, composing the record from
 // the widgets down to the body bytes, the field mask, record numbers, commands and run-time texts.
+#include "formwidgets.h"
 #include "qor_formtmitaru1.h"
 #include "tmiclock.h"
 #include "tst_formtmitaru1_body.h"
@@ -13,27 +14,14 @@ namespace
 {
 const quint32 kClock = 1700000000;
 
-template <typename T> T* child(QWidget* form, const QString& name)
-{
-    T* w = form->findChild<T*>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
-}
 } // namespace
 
-class tst_FormTmiTaru1 : public QObject
+class tst_FormTmiTaru1 : public QObject, public FormWidgets<QOR_FormTmiTaru1>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QOR_FormTmiTaru1> m_form;
     QStringList m_bitWidgets;
-
-    template <typename T> T* w(const QString& name) { return child<T>(m_form.get(), name); }
-    QSpinBox* spin(const QString& name) { return w<QSpinBox>(name); }
-    QDoubleSpinBox* dspin(const QString& name) { return w<QDoubleSpinBox>(name); }
-    QCheckBox* check(const QString& name) { return w<QCheckBox>(name); }
 
     // Composes a "~T" record under the full mask and decodes it.
     QMap<int, QVariant> composeFull()
@@ -62,10 +50,7 @@ private slots:
 
     void slotsInOrder()
     {
-        const QMetaObject* pMeta = m_form->metaObject();
-        QStringList names;
-        for (int i = pMeta->methodOffset(); i < pMeta->methodCount(); ++i)
-            names << QString::fromLatin1(pMeta->method(i).methodSignature());
+        const QStringList names = ownMethods();
         QCOMPARE(names.size(), 25);
         QCOMPARE(names.first(), QString("slot_stateChanged_GSM(int)"));
         QCOMPARE(names[8], QString("slot_stateChanged_Temp_8(int)"));

@@ -3,11 +3,11 @@
 // Decodes a TARU 1 record body by the field widths of the TARU 1 layout, independently of the
 // record code, so tests can check what goes on the wire field by field.
 
+#include "bodyfields.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QVariant>
-
-#include <cstring>
 
 namespace taru1body
 {
@@ -36,10 +36,7 @@ inline const Width* widths()
     return a;
 }
 
-inline bool bitSet(const QByteArray& mask, int nBit)
-{
-    return nBit / 8 < mask.size() && (quint8(mask[nBit / 8]) & (0x80 >> (nBit % 8))) != 0;
-}
+using bodyfields::bitSet;
 
 // Values by field bit: integers as qint64, floats as double. An empty map when the body length
 // does not match the mask.
@@ -54,24 +51,8 @@ inline QMap<int, QVariant> decode(const QByteArray& body, const QByteArray& mask
         const Width w = widths()[nBit];
         if (nPos + w.nBytes > body.size())
             return {};
-        quint64 nRaw = 0;
-        for (int i = 0; i < w.nBytes; ++i)
-            nRaw |= quint64(quint8(body[nPos + i])) << (8 * i);
+        values[nBit] = bodyfields::valueOf(bodyfields::rawAt(body, nPos, w.nBytes), w.cKind, w.nBytes);
         nPos += w.nBytes;
-        if (w.cKind == 'f')
-        {
-            const quint32 n32 = quint32(nRaw);
-            float f;
-            std::memcpy(&f, &n32, 4);
-            values[nBit] = double(f);
-        }
-        else if (w.cKind == 'i')
-        {
-            const int nShift = 64 - 8 * w.nBytes;
-            values[nBit] = qint64(nRaw << nShift) >> nShift;
-        }
-        else
-            values[nBit] = qint64(nRaw);
     }
     if (nPos != body.size())
         return {};

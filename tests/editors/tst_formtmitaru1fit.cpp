@@ -3,46 +3,19 @@
 #include "qor_formtmitaru1.h"
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
+#include "widgettexts.h"
 
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QToolBar>
 #include <QtTest>
 
-namespace
-{
-
-// What a widget shows whole needs: a label its text's advance, a button its text with the box or
-// frame (its size hint), a spin box its widest value with the suffix (its size hint).
-QString cutText(QWidget* p)
-{
-    int nNeeded = -1;
-    if (auto* l = qobject_cast<QLabel*>(p))
-        nNeeded = l->wordWrap() ? -1 : l->fontMetrics().horizontalAdvance(l->text());
-    else if (qobject_cast<QAbstractButton*>(p) || qobject_cast<QAbstractSpinBox*>(p))
-        nNeeded = p->sizeHint().width();
-    if (p->width() >= nNeeded)
-        return QString();
-    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
-}
-
-} // namespace
-
 class tst_FormTmiTaru1Fit : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void nothingIsCut_data()
-    {
-        QTest::addColumn<QStringList>("languages");
-        const QString ru = QStringLiteral("Russian (Русский)");
-        const QString en = QStringLiteral("English");
-        // Each language as the window starts in it, and after a switch from the other.
-        for (const QStringList& list :
-             {QStringList{ru}, QStringList{en}, QStringList{ru, en}, QStringList{en, ru}})
-            QTest::addRow("%s", qPrintable(list.join(QStringLiteral(" -> ")))) << list;
-    }
+    void nothingIsCut_data() { widgettexts::addLanguageRows(); }
     void nothingIsCut()
     {
         QFETCH(QStringList, languages);
@@ -50,12 +23,7 @@ private slots:
         QOR_TARU_Emulator window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* language = window.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
-        for (const QString& name : languages)
-        {
-            language->setCurrentText(name);
-            QCOMPARE(language->currentText(), name);
-        }
+        QCOMPARE(widgettexts::chooseLanguages(&window, languages), QString());
         // The narrowest the window can be.
         window.resize(1, window.height());
         QCoreApplication::processEvents();
@@ -65,27 +33,10 @@ private slots:
         QWidgetList shown;
         // Values with and without data (a percentage has a sign, its no-data marker none), and
         // CAN levels in percent and by volume.
-        for (bool bPresent : {false, true})
-        {
-            for (QCheckBox* box : editor->findChildren<QCheckBox*>())
-                box->setChecked(bPresent);
-            for (const char* name : {"radioButton_CAN_FuelLevel_Proc", "radioButton_CAN_LevelFiltr_Proc"})
-                editor->findChild<QRadioButton*>(name)->setChecked(bPresent);
-            for (int nTab = 0; nTab < tabs->count(); ++nTab)
-            {
-                tabs->setCurrentIndex(nTab);
-                QCoreApplication::processEvents();
-                for (QWidget* p : tabs->widget(nTab)->findChildren<QWidget*>())
-                {
-                    if (!p->isVisibleTo(&window) || p->objectName().isEmpty() ||
-                        p->objectName().startsWith("qt_"))
-                        continue;
-                    shown << p;
-                    const QString strCut = cutText(p);
-                    QVERIFY2(strCut.isEmpty(), qPrintable(tabs->tabText(nTab) + ": " + strCut));
-                }
-            }
-        }
+        const QStringList cuts = widgettexts::cutsWithAndWithoutData(
+            editor, tabs, {"radioButton_CAN_FuelLevel_Proc", "radioButton_CAN_LevelFiltr_Proc"},
+            widgettexts::cutCaption, &shown);
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
         for (const char* name : {"label_NumPage", "label_Code", "spinBox_NumPage", "checkBox_CAN_TimeTO"})
             QVERIFY2(shown.contains(editor->findChild<QWidget*>(name)), name);
 

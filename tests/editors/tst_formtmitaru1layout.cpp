@@ -1,5 +1,6 @@
 // The TARU 1 editor's designer form checked against a table of its objects:
 // counts per class, every name, a sample of cells, ranges, defaults and texts.
+#include "gridcells.h"
 #include "qor_formtmitaru1.h"
 
 #include <QScrollBar>
@@ -240,11 +241,8 @@ private slots:
 
     void cells_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("container");
-        QTest::addColumn<QList<int>>("cell");
-        auto row = [](const char* name, const char* container, QList<int> cell)
-        { QTest::addRow("%s", name) << QString(name) << QString(container) << cell; };
+        gridcells::addColumns();
+        const auto row = gridcells::addRow;
         row("groupBox_2", "scrollAreaWidgetContents", {1, 1, 1, 2});
         row("groupBox", "scrollAreaWidgetContents", {2, 1, 1, 1});
         row("groupBox_3", "scrollAreaWidgetContents", {2, 2, 1, 1});
@@ -294,13 +292,7 @@ private slots:
         QWidget* w = get<QWidget>(name);
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), container);
-        auto* grid = qobject_cast<QGridLayout*>(w->parentWidget()->layout());
-        QVERIFY(grid);
-        const int index = grid->indexOf(w);
-        QVERIFY(index >= 0);
-        int r, c, rs, cs;
-        grid->getItemPosition(index, &r, &c, &rs, &cs);
-        QCOMPARE((QList<int>{r, c, rs, cs}), cell);
+        QCOMPARE(gridcells::cellInParent(w), cell);
     }
 
     void spinRanges_data()

@@ -1,50 +1,23 @@
 // End to end: the real program (main window, manual page, TARU 1 editor, protocol client) against a
 // server on 127.0.0.1. The five send buttons' packets, acknowledgements and every server command
 // that reaches the editor, down to the bytes on the wire.
-#include "main_widget_start.h"
+#include "editorwireharness.h"
 #include "qor_formsettaru1.h"
-#include "qor_formsettingstaru.h"
 #include "qor_formtmitaru1.h"
-#include "qor_taru_emulator.h"
-#include "taru_widget_emul.h"
-#include "testsupport.h"
 #include "tst_formtmitaru1_body.h"
-#include "tst_formtmitaru1wire_server.h"
 
 #include <QtTest>
-
-#include <memory>
 
 namespace
 {
 constexpr int kBody = 146; // every field of the record: the structure dialog selects all 69
-constexpr int kStatePacket = 16 + 3 + kBody;
 } // namespace
 
-class tst_FormTmiTaru1Wire : public QObject
+class tst_FormTmiTaru1Wire : public QObject, public EditorWireHarness<QOR_FormTmiTaru1>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestWorkDir> m_dir;
-    std::unique_ptr<QOR_TARU_Emulator> m_window;
-    std::unique_ptr<WireServer> m_server;
-    QOR_FormTmiTaru1* m_editor = nullptr;
-    Taru_Widget_Emul* m_page = nullptr;
-
-    // The TARU 2 and TARU 3 editors on the same page carry the same widget names: editor widgets
-    // are the TARU 1 editor's.
-    template <typename T> T* w(const QString& name)
-    {
-        T* p = m_editor ? m_editor->findChild<T*>(name) : nullptr;
-        if (!p)
-            p = m_page->findChild<T*>(name);
-        if (!p)
-            qFatal("no widget %s", qPrintable(name));
-        return p;
-    }
-    QSpinBox* numPage() { return w<QSpinBox>("spinBox_NumPage"); }
-
     static QMap<int, QVariant> decodeBody(const QByteArray& body)
     {
         return taru1body::decode(body, taru1body::fullMask());
@@ -53,61 +26,25 @@ private:
     // The "*@C" or "*#A" packet the editor sends, decoded.
     QMap<int, QVariant> takeState(const QByteArray& prefix)
     {
-        if (!m_server->waitForBytes(kStatePacket))
+        const QByteArray body = takeStateBody(prefix, kBody);
+        if (body.isEmpty())
             return {};
-        const QByteArray packet = m_server->take(kStatePacket);
-        if (packet.mid(16, 3) != prefix || packet != wire::packet(packet.mid(16)))
-            return {};
-        return decodeBody(packet.mid(19));
+        return decodeBody(body);
     }
 
-    void press(const char* button) { QTest::mousePress(w<QPushButton>(button), Qt::LeftButton); }
-
-    // The code a command's record carries: the command's event when the event box holds its name.
-    qint64 sentCode(int nCode)
-    {
-        auto* code = m_editor->findChild<QComboBox*>("comboBox_Code");
-        return code->findText(m_window->getEventName(nCode)) >= 0 ? nCode : 0;
-    }
+    qint64 sentCode(int nCode) { return carriedCode(nCode); }
 
 private slots:
     void init()
     {
-        m_dir.reset(new TestWorkDir);
-        m_server.reset(new WireServer);
-        m_window.reset(new QOR_TARU_Emulator);
-        m_page = m_window->findChild<Taru_Widget_Emul*>();
-        m_editor = m_window->findChild<QOR_FormTmiTaru1*>();
-        QVERIFY(m_page && m_editor);
-
         // TARU 1 with every field, chosen in the structure dialog.
-        auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
-        dialog->findChild<QComboBox*>("comboBox_TaruTypeStruct")->setCurrentIndex(0);
-        dialog->findChild<QOR_FormSetTaru1*>()->setStructString(QString(69, '1') + "000");
-        dialog->slot_pressed_Ok();
-
-        auto* start = m_window->findChild<Main_Widget_Start*>();
-        start->findChild<QSpinBox*>("spinBox_Port")->setValue(m_server->port());
-        start->findChild<QCheckBox*>("checkBox_Ping")->setChecked(false);
-        m_window->setWorkPage(0);
-        m_window->slot_triggered_Menu_StartStop();
-        QVERIFY(m_server->waitForPeer());
-        QVERIFY(m_server->waitForBytes(35));
-        m_server->take(35); // "*>S:" and the IMEI
-        m_server->send(wire::packet("*<S"));
-        QVERIFY(m_server->waitForBytes(35));
-        const QByteArray request = m_server->take(35);
+        QVERIFY(openWithStructure<QOR_FormSetTaru1>(0, QString(69, '1') + "000"));
+        const QByteArray request = connectToServer(35);
         QCOMPARE(request.mid(16),
                  QByteArray("*>TARU") + QByteArray::fromHex("B00A0A45") + taru1body::fullMask());
-        QVERIFY(QTest::qWaitFor([this] { return w<QWidget>("frame_Btn")->isEnabled(); }, 5000));
-        m_server->clear();
+        QVERIFY(waitUntilRunning());
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_server.reset();
-        m_dir.reset();
-    }
+    void cleanup() { closeAll(); }
 
     // The shipped event names cover every command, so each record below carries its command's code.
     void eventNamesCoverTheCommands()
@@ -125,14 +62,14 @@ private slots:
         QVERIFY(m_server->waitForBytes(kBody + 7));
         QByteArray t = m_server->take(kBody + 7);
         QCOMPARE(t.left(6), QByteArray("~T") + wire::u32(4));
-        QCOMPARE(t, wire::withCrc(t.left(kBody + 6)));
+        QCOMPARE(t, wire::answer(t.left(kBody + 6)));
         QCOMPARE(decodeBody(t.mid(6, kBody)).value(0).toLongLong(), 4);
 
         press("pushButton_sendCurTMI");
         QVERIFY(m_server->waitForBytes(kBody + 3));
         QByteArray c = m_server->take(kBody + 3);
         QCOMPARE(c.left(2), QByteArray("~C"));
-        QCOMPARE(c, wire::withCrc(c.left(kBody + 2)));
+        QCOMPARE(c, wire::answer(c.left(kBody + 2)));
         QCOMPARE(decodeBody(c.mid(2, kBody)).value(0).toLongLong(), 0xFFFF);
         QCOMPARE(numPage()->value(), 4);
 
@@ -141,7 +78,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(3 * kBody + 4));
         QByteArray a = m_server->take(3 * kBody + 4);
         QCOMPARE(a.left(3), QByteArray("~A\x03"));
-        QCOMPARE(a, wire::withCrc(a.left(3 * kBody + 3)));
+        QCOMPARE(a, wire::answer(a.left(3 * kBody + 3)));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(decodeBody(a.mid(3 + i * kBody, kBody)).value(0).toLongLong(), 4 + i);
         QCOMPARE(numPage()->value(), 4); // numbers advance on the server's answers only
@@ -155,31 +92,19 @@ private slots:
     void acknowledgements()
     {
         numPage()->setValue(7);
-        press("pushButton_sendTMI");
-        QVERIFY(m_server->waitForBytes(kBody + 7));
-        m_server->clear();
-        m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 7);
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 8; }, 5000));
+        QVERIFY(pressAndDrop("pushButton_sendTMI", kBody + 7));
+        QCOMPARE(numPageAfter(wire::answer("~T" + wire::u32(6))), 7); // not what was sent
+        m_server->send(wire::answer("~T" + wire::u32(7)));
+        QVERIFY(numPageBecomes(8));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
-        press("pushButton_sendArrTMI");
-        QVERIFY(m_server->waitForBytes(2 * kBody + 4));
-        m_server->clear();
-        m_server->send(wire::withCrc(QByteArray("~A\x03")));
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 8);
-        m_server->send(wire::withCrc(QByteArray("~A\x02")));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 10; }, 5000));
+        QVERIFY(pressAndDrop("pushButton_sendArrTMI", 2 * kBody + 4));
+        QCOMPARE(numPageAfter(wire::answer(QByteArray("~A\x03"))), 8);
+        m_server->send(wire::answer(QByteArray("~A\x02")));
+        QVERIFY(numPageBecomes(10));
 
-        press("pushButton_sendCurTMI");
-        QVERIFY(m_server->waitForBytes(kBody + 3));
-        m_server->clear();
-        m_server->send(wire::withCrc("~C"));
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 10);
+        QVERIFY(pressAndDrop("pushButton_sendCurTMI", kBody + 3));
+        QCOMPARE(numPageAfter(wire::answer("~C")), 10);
     }
 
     void commands_data()
@@ -301,16 +226,8 @@ private slots:
 
     void commandsIgnoredOnTrackPage()
     {
-        m_window->setWorkPage(1);
-        numPage()->setValue(7);
-        m_server->send(wire::packet("*!ON:1"));
-        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
-        m_server->send(wire::packet("*?A"));
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
-        QCOMPARE(m_server->untilProbe(), QByteArray());
-        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
+        checkCommandsIgnoredOnTrackPage();
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 1.0);
-        QCOMPARE(numPage()->value(), 7);
     }
 };
 

@@ -1,5 +1,6 @@
 // The TARU 2 value editor on its own (no main window): no-data states and their switches, the
 // field mask, record numbers, the extended record's dynamic part, commands and run-time texts.
+#include "formwidgets.h"
 #include "qor_formtmitaru2.h"
 #include "tmiclock.h"
 #include "tst_formtmitaru2fill_body.h"
@@ -14,14 +15,6 @@ namespace
 {
 const quint32 kClock = 1700000000;
 constexpr int kHead = 41; // the extended record's fixed part
-
-template <typename T> T* child(QWidget* form, const QString& name)
-{
-    T* w = form->findChild<T*>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
-}
 
 // The widget each field bit 0..121 enables, as the field mask's table gives them.
 QStringList bitWidgets()
@@ -106,18 +99,11 @@ QByteArray bytes(const uchar* pBuf, int nLen)
 
 } // namespace
 
-class tst_FormTmiTaru2 : public QObject
+class tst_FormTmiTaru2 : public QObject, public FormWidgets<QOR_FormTmiTaru2>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QOR_FormTmiTaru2> m_form;
-
-    template <typename T> T* w(const QString& name) { return child<T>(m_form.get(), name); }
-    QSpinBox* spin(const QString& name) { return w<QSpinBox>(name); }
-    QDoubleSpinBox* dspin(const QString& name) { return w<QDoubleSpinBox>(name); }
-    QCheckBox* check(const QString& name) { return w<QCheckBox>(name); }
-
     // A "~T" record under the full mask, decoded field by field.
     taru2body::Body composeFull(QString* pText = nullptr)
     {
@@ -151,10 +137,7 @@ private slots:
 
     void slotsInOrder()
     {
-        const QMetaObject* pMeta = m_form->metaObject();
-        QStringList names;
-        for (int i = pMeta->methodOffset(); i < pMeta->methodCount(); ++i)
-            names << QString::fromLatin1(pMeta->method(i).methodSignature());
+        const QStringList names = ownMethods();
         QCOMPARE(names.size(), 81);
         QCOMPARE(names[0], QString("slot_stateChanged_GSM(int)"));
         QCOMPARE(names[9], QString("slot_toggled_CAN_FuelLevel(bool)"));

@@ -1,6 +1,7 @@
 // The TARU 2 editor composing its record from the widgets, seen in the "~T" body under the full
 // field mask: which widget feeds which field, the unit conversions, the packed status bytes, the
 // no-data markers and the event code looked up by name.
+#include "formwidgets.h"
 #include "qor_formtmitaru2.h"
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
@@ -46,21 +47,11 @@ void writeEvents(const QString& strPath, const QList<QPair<QString, QString>>& e
 }
 } // namespace
 
-class tst_FormTmiTaru2Fill : public QObject
+class tst_FormTmiTaru2Fill : public QObject, public FormWidgets<QOR_FormTmiTaru2>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QOR_FormTmiTaru2> m_form;
-
-    template <typename T> T* w(const QString& name)
-    {
-        T* p = m_form->findChild<T*>(name);
-        if (!p)
-            qFatal("no widget %s", qPrintable(name));
-        return p;
-    }
-
     // A "~T" record under the full mask, decoded.
     taru2body::Body compose()
     {

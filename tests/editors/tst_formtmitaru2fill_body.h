@@ -3,13 +3,13 @@
 // Decodes a TARU 2 record body by the field layout of the TARU 2 record (name, offset, type of every
 // field), written down independently of the record code, so tests can check the wire field by field.
 
+#include "bodyfields.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 #include <QVector>
-
-#include <cstring>
 
 namespace taru2body
 {
@@ -227,10 +227,7 @@ inline const QVector<Field>& fields()
     return all;
 }
 
-inline bool bitSet(const QByteArray& mask, int nBit)
-{
-    return nBit / 8 < mask.size() && (quint8(mask[nBit / 8]) & (0x80 >> (nBit % 8))) != 0;
-}
+using bodyfields::bitSet;
 
 // One decoded body: the raw little-endian bits of every field and its value (integers as qint64,
 // floats as double), by field name. Empty when the body does not match the mask.
@@ -255,25 +252,10 @@ inline Body decode(const QByteArray& body, const QByteArray& mask)
                 continue;
             if (nPos + f.nBytes > body.size())
                 return {};
-            quint64 nRaw = 0;
-            for (int i = 0; i < f.nBytes; ++i)
-                nRaw |= quint64(quint8(body[nPos + i])) << (8 * i);
+            const quint64 nRaw = bodyfields::rawAt(body, nPos, f.nBytes);
             nPos += f.nBytes;
             out.raw[f.strName] = nRaw;
-            if (f.cKind == 'f')
-            {
-                const quint32 n32 = quint32(nRaw);
-                float fValue;
-                std::memcpy(&fValue, &n32, 4);
-                out.values[f.strName] = double(fValue);
-            }
-            else if (f.cKind == 'i')
-            {
-                const int nShift = 64 - 8 * f.nBytes;
-                out.values[f.strName] = qint64(nRaw << nShift) >> nShift;
-            }
-            else
-                out.values[f.strName] = qint64(nRaw);
+            out.values[f.strName] = bodyfields::valueOf(nRaw, f.cKind, f.nBytes);
         }
     }
     if (nPos != body.size())

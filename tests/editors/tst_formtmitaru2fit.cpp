@@ -3,39 +3,13 @@
 #include "qor_formtmitaru2.h"
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
+#include "widgettexts.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
 namespace
 {
-
-// What a widget shows whole needs: a label its text's advance, a button its text with the box or
-// frame (its size hint), a spin box its widest value with the suffix (its size hint).
-QString cutText(QWidget* p)
-{
-    int nNeeded = -1;
-    if (auto* l = qobject_cast<QLabel*>(p))
-        nNeeded = l->wordWrap() ? -1 : l->fontMetrics().horizontalAdvance(l->text());
-    else if (qobject_cast<QAbstractButton*>(p) || qobject_cast<QAbstractSpinBox*>(p))
-        nNeeded = p->sizeHint().width();
-    else if (auto* c = qobject_cast<QComboBox*>(p))
-    {
-        QStyleOptionComboBox option;
-        option.initFrom(c);
-        const int nField =
-            c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width();
-        for (int i = 0; i < c->count(); ++i)
-            if (nField < c->fontMetrics().horizontalAdvance(c->itemText(i)))
-                return QStringLiteral("%1: \"%2\" does not fit %3")
-                    .arg(c->objectName(), c->itemText(i))
-                    .arg(nField);
-        return QString();
-    }
-    if (p->width() >= nNeeded)
-        return QString();
-    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
-}
 
 // Brings the editor's page of the manual page's stack to the front.
 void showEditor(QWidget* editor)
@@ -93,28 +67,9 @@ private slots:
                  QStringLiteral("Код события"));
         auto* tabs = editor->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
         QWidgetList shown;
-        QStringList cuts;
         // Values with and without data: the editor changes ranges and suffixes with their boxes.
-        for (bool bPresent : {false, true})
-        {
-            for (QCheckBox* box : editor->findChildren<QCheckBox*>())
-                box->setChecked(bPresent);
-            for (int nTab = 0; nTab < tabs->count(); ++nTab)
-            {
-                tabs->setCurrentIndex(nTab);
-                QCoreApplication::processEvents();
-                for (QWidget* p : tabs->widget(nTab)->findChildren<QWidget*>())
-                {
-                    if (!p->isVisibleTo(&window) || p->objectName().isEmpty() ||
-                        p->objectName().startsWith("qt_"))
-                        continue;
-                    shown << p;
-                    const QString strCut = cutText(p);
-                    if (!strCut.isEmpty() && !cuts.contains(strCut))
-                        cuts << strCut;
-                }
-            }
-        }
+        const QStringList cuts =
+            widgettexts::cutsWithAndWithoutData(editor, tabs, {}, widgettexts::cutText, &shown);
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
         // The widgets with the tightest designed widths were looked at.
         for (const char* name :

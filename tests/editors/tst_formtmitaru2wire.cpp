@@ -1,34 +1,22 @@
 // End to end: the real program (main window, manual page, TARU 2 editor, protocol client) with
 // TARU 2 selected, against a server on 127.0.0.1. The five send buttons' packets, acknowledgements
 // and every server command that reaches the editor, down to the bytes on the wire.
-#include "main_widget_start.h"
+#include "editorwireharness.h"
 #include "qor_formsettaru2.h"
-#include "qor_formsettingstaru.h"
 #include "qor_formtmitaru2.h"
-#include "qor_taru_emulator.h"
-#include "taru_widget_emul.h"
-#include "testsupport.h"
 #include "tmiclock.h"
-#include "tst_formtmitaru1wire_server.h"
 #include "tst_formtmitaru2fill_body.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
 #include <cstring>
-#include <memory>
 
 namespace
 {
 const quint32 kClock = 1700000000;
 constexpr int kBody = 404; // every field of the record: the structure dialog selects all 122
-constexpr int kStatePacket = 16 + 3 + kBody;
 constexpr int kHead = 41;
-
-QByteArray u16(quint16 n)
-{
-    return wire::u32(n).left(2);
-}
 
 quint64 floatRaw(float f)
 {
@@ -41,12 +29,12 @@ quint64 floatRaw(float f)
 // the clock's time, the receiver box clear, 37.33 and 55.45 degrees, 1.0 m, 1.0 km; then the items.
 QByteArray extRecord(quint32 nNumPage, quint16 nCode, const QByteArray& dynamic)
 {
-    QByteArray fixed = char(0x0A) + QByteArray(1, char(37)) + wire::u32(nNumPage) + u16(nCode) +
+    QByteArray fixed = char(0x0A) + QByteArray(1, char(37)) + wire::u32(nNumPage) + wire::u16(nCode) +
                        wire::u32(kClock) + char(0x01) + wire::u32(kClock) + wire::u32(22398000) +
-                       wire::u32(33270000) + wire::u32(10) + wire::floatBytes(0.0f) + u16(0) +
+                       wire::u32(33270000) + wire::u32(10) + wire::floatBytes(0.0f) + wire::u16(0) +
                        wire::floatBytes(1.0f);
     fixed += dynamic;
-    return u16(quint16(fixed.size())) + fixed;
+    return wire::u16(quint16(fixed.size())) + fixed;
 }
 
 // A TM key 42 and a card "0123" (twelve zero bytes after it).
@@ -58,29 +46,11 @@ QByteArray dynamicItems()
 
 } // namespace
 
-class tst_FormTmiTaru2Wire : public QObject
+class tst_FormTmiTaru2Wire : public QObject, public EditorWireHarness<QOR_FormTmiTaru2>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestWorkDir> m_dir;
-    std::unique_ptr<QOR_TARU_Emulator> m_window;
-    std::unique_ptr<WireServer> m_server;
-    QOR_FormTmiTaru2* m_editor = nullptr;
-    Taru_Widget_Emul* m_page = nullptr;
-
-    // The editors share their widgets' names: the TARU 2 editor's come first.
-    template <typename T> T* w(const QString& name)
-    {
-        T* p = m_editor->findChild<T*>(name);
-        if (!p)
-            p = m_page->findChild<T*>(name);
-        if (!p)
-            qFatal("no widget %s", qPrintable(name));
-        return p;
-    }
-    QSpinBox* numPage() { return w<QSpinBox>("spinBox_NumPage"); }
-
     static QMap<QString, quint64> decodeBody(const QByteArray& body)
     {
         return taru2body::decode(body, taru2body::fullMask()).raw;
@@ -89,22 +59,13 @@ private:
     // The "*@C" or "*#A" packet the editor sends, decoded.
     QMap<QString, quint64> takeState(const QByteArray& prefix)
     {
-        if (!m_server->waitForBytes(kStatePacket))
+        const QByteArray body = takeStateBody(prefix, kBody);
+        if (body.isEmpty())
             return {};
-        const QByteArray packet = m_server->take(kStatePacket);
-        if (packet.mid(16, 3) != prefix || packet != wire::packet(packet.mid(16)))
-            return {};
-        return decodeBody(packet.mid(19));
+        return decodeBody(body);
     }
 
-    void press(const char* button) { QTest::mousePress(w<QPushButton>(button), Qt::LeftButton); }
-
-    // The code a command's record carries: the command's event when the event box holds its name.
-    quint64 sentCode(int nCode)
-    {
-        auto* code = m_editor->findChild<QComboBox*>("comboBox_Code");
-        return code->findText(m_window->getEventName(nCode)) >= 0 ? quint64(nCode) : 0;
-    }
+    quint64 sentCode(int nCode) { return quint64(carriedCode(nCode)); }
 
 private slots:
     void initTestCase()
@@ -115,42 +76,15 @@ private slots:
 
     void init()
     {
-        m_dir.reset(new TestWorkDir);
-        m_server.reset(new WireServer);
-        m_window.reset(new QOR_TARU_Emulator);
-        m_page = m_window->findChild<Taru_Widget_Emul*>();
-        m_editor = m_window->findChild<QOR_FormTmiTaru2*>();
-        QVERIFY(m_page && m_editor);
-
         // TARU 2 with every field, chosen in the structure dialog.
-        auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
-        dialog->findChild<QComboBox*>("comboBox_TaruTypeStruct")->setCurrentIndex(1);
-        dialog->findChild<QOR_FormSetTaru2*>()->setStructString(QString(122, '1'));
-        dialog->slot_pressed_Ok();
+        QVERIFY(openWithStructure<QOR_FormSetTaru2>(1, QString(122, '1')));
         QVERIFY(m_editor->isVisibleTo(m_page));
-
-        auto* start = m_window->findChild<Main_Widget_Start*>();
-        start->findChild<QSpinBox*>("spinBox_Port")->setValue(m_server->port());
-        start->findChild<QCheckBox*>("checkBox_Ping")->setChecked(false);
-        m_window->setWorkPage(0);
-        m_window->slot_triggered_Menu_StartStop();
-        QVERIFY(m_server->waitForPeer());
-        QVERIFY(m_server->waitForBytes(35));
-        m_server->take(35); // "*>S:" and the IMEI
-        m_server->send(wire::packet("*<S"));
-        QVERIFY(m_server->waitForBytes(42));
-        const QByteArray request = m_server->take(42);
+        const QByteArray request = connectToServer(42);
         QCOMPARE(request.mid(16),
                  QByteArray("*>TARU") + QByteArray::fromHex("B014147A") + taru2body::fullMask());
-        QVERIFY(QTest::qWaitFor([this] { return w<QWidget>("frame_Btn")->isEnabled(); }, 5000));
-        m_server->clear();
+        QVERIFY(waitUntilRunning());
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_server.reset();
-        m_dir.reset();
-    }
+    void cleanup() { closeAll(); }
 
     // The shipped event names cover every command, so each record below carries its command's code.
     void eventNamesCoverTheCommands()
@@ -167,7 +101,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(kBody + 7));
         const QByteArray t = m_server->take(kBody + 7);
         QCOMPARE(t.left(6), QByteArray("~T") + wire::u32(4));
-        QCOMPARE(t, wire::withCrc(t.left(kBody + 6)));
+        QCOMPARE(t, wire::answer(t.left(kBody + 6)));
         const QMap<QString, quint64> v = decodeBody(t.mid(6, kBody));
         QCOMPARE(v.value("NumPage"), quint64(4));
         QCOMPARE(v.value("Time"), quint64(kClock));
@@ -178,7 +112,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(kBody + 3));
         const QByteArray c = m_server->take(kBody + 3);
         QCOMPARE(c.left(2), QByteArray("~C"));
-        QCOMPARE(c, wire::withCrc(c.left(kBody + 2)));
+        QCOMPARE(c, wire::answer(c.left(kBody + 2)));
         QCOMPARE(decodeBody(c.mid(2, kBody)).value("NumPage"), quint64(0xFFFF));
         QCOMPARE(c.mid(6, kBody - 4), t.mid(10, kBody - 4)); // the same record but for its number
         QCOMPARE(numPage()->value(), 4);
@@ -188,7 +122,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(3 * kBody + 4));
         const QByteArray a = m_server->take(3 * kBody + 4);
         QCOMPARE(a.left(3), QByteArray("~A\x03"));
-        QCOMPARE(a, wire::withCrc(a.left(3 * kBody + 3)));
+        QCOMPARE(a, wire::answer(a.left(3 * kBody + 3)));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(decodeBody(a.mid(3 + i * kBody, kBody)).value("NumPage"), quint64(4 + i));
         QCOMPARE(numPage()->value(), 4); // numbers advance on the server's answers only
@@ -206,7 +140,7 @@ private slots:
         press("pushButton_sendExtTMI");
         QVERIFY(m_server->waitForBytes(7 + kHead));
         QCOMPARE(m_server->take(7 + kHead),
-                 wire::withCrc("~X" + wire::u32(4) + extRecord(4, code, QByteArray())));
+                 wire::answer("~X" + wire::u32(4) + extRecord(4, code, QByteArray())));
 
         w<QCheckBox>("checkBox_TM")->setChecked(true);
         QTest::keyClicks(w<QLineEdit>("lineEdit_TM"), "42");
@@ -215,14 +149,14 @@ private slots:
         press("pushButton_sendExtTMI");
         QVERIFY(m_server->waitForBytes(7 + kTmiExtEditorMaxSize));
         QCOMPARE(m_server->take(7 + kTmiExtEditorMaxSize),
-                 wire::withCrc("~X" + wire::u32(4) + extRecord(4, code, dynamicItems())));
+                 wire::answer("~X" + wire::u32(4) + extRecord(4, code, dynamicItems())));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
         press("pushButton_sendArrExtTMI");
         QVERIFY(m_server->waitForBytes(4 + 2 * kTmiExtEditorMaxSize));
-        QCOMPARE(m_server->take(4 + 2 * kTmiExtEditorMaxSize),
-                 wire::withCrc("~E\x02" + extRecord(4, code, dynamicItems()) +
-                               extRecord(5, code, dynamicItems())));
+        QCOMPARE(
+            m_server->take(4 + 2 * kTmiExtEditorMaxSize),
+            wire::answer("~E\x02" + extRecord(4, code, dynamicItems()) + extRecord(5, code, dynamicItems())));
         QCOMPARE(numPage()->value(), 4);
         QCOMPARE(m_server->untilProbe(), QByteArray());
     }
@@ -230,44 +164,28 @@ private slots:
     void acknowledgements()
     {
         numPage()->setValue(7);
-        press("pushButton_sendTMI");
-        QVERIFY(m_server->waitForBytes(kBody + 7));
-        m_server->clear();
-        m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 7);
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 8; }, 5000));
+        QVERIFY(pressAndDrop("pushButton_sendTMI", kBody + 7));
+        QCOMPARE(numPageAfter(wire::answer("~T" + wire::u32(6))), 7); // not what was sent
+        m_server->send(wire::answer("~T" + wire::u32(7)));
+        QVERIFY(numPageBecomes(8));
 
-        press("pushButton_sendExtTMI");
-        QVERIFY(m_server->waitForBytes(7 + kHead));
-        m_server->clear();
-        m_server->send(wire::withCrc("~X" + wire::u32(8)));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 9; }, 5000));
+        QVERIFY(pressAndDrop("pushButton_sendExtTMI", 7 + kHead));
+        m_server->send(wire::answer("~X" + wire::u32(8)));
+        QVERIFY(numPageBecomes(9));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(2);
-        press("pushButton_sendArrTMI");
-        QVERIFY(m_server->waitForBytes(2 * kBody + 4));
-        m_server->clear();
-        m_server->send(wire::withCrc(QByteArray("~A\x03"))); // not what was sent
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 9);
-        m_server->send(wire::withCrc(QByteArray("~A\x02")));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 11; }, 5000));
+        QVERIFY(pressAndDrop("pushButton_sendArrTMI", 2 * kBody + 4));
+        QCOMPARE(numPageAfter(wire::answer(QByteArray("~A\x03"))), 9); // not what was sent
+        m_server->send(wire::answer(QByteArray("~A\x02")));
+        QVERIFY(numPageBecomes(11));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
-        press("pushButton_sendArrExtTMI");
-        QVERIFY(m_server->waitForBytes(3 * kHead + 4));
-        m_server->clear();
-        m_server->send(wire::withCrc(QByteArray("~E\x03")));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 14; }, 5000));
+        QVERIFY(pressAndDrop("pushButton_sendArrExtTMI", 3 * kHead + 4));
+        m_server->send(wire::answer(QByteArray("~E\x03")));
+        QVERIFY(numPageBecomes(14));
 
-        press("pushButton_sendCurTMI");
-        QVERIFY(m_server->waitForBytes(kBody + 3));
-        m_server->clear();
-        m_server->send(wire::withCrc("~C"));
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 14);
+        QVERIFY(pressAndDrop("pushButton_sendCurTMI", kBody + 3));
+        QCOMPARE(numPageAfter(wire::answer("~C")), 14);
     }
 
     void commands_data()
@@ -406,16 +324,8 @@ private slots:
 
     void commandsIgnoredOnTrackPage()
     {
-        m_window->setWorkPage(1);
-        numPage()->setValue(7);
-        m_server->send(wire::packet("*!ON:1"));
-        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
-        m_server->send(wire::packet("*?A"));
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
-        QCOMPARE(m_server->untilProbe(), QByteArray());
-        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
+        checkCommandsIgnoredOnTrackPage();
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), 1.0);
-        QCOMPARE(numPage()->value(), 7);
     }
 };
 

@@ -1,5 +1,6 @@
 // The TARU 3 value editor on its own (no main window): the start state, the value-present switches,
 // the widgets each field bit enables, extended records, record numbers, commands and run-time texts.
+#include "formwidgets.h"
 #include "qor_formtmitaru3.h"
 #include "tmiclock.h"
 
@@ -159,24 +160,11 @@ void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 
 } // namespace
 
-class tst_FormTmiTaru3 : public QObject
+class tst_FormTmiTaru3 : public QObject, public FormWidgets<QOR_FormTmiTaru3>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QOR_FormTmiTaru3> m_form;
-
-    template <typename T> T* w(const QString& name)
-    {
-        T* p = m_form->findChild<T*>(name);
-        if (!p)
-            qFatal("no widget %s", qPrintable(name));
-        return p;
-    }
-    QSpinBox* spin(const QString& name) { return w<QSpinBox>(name); }
-    QDoubleSpinBox* dspin(const QString& name) { return w<QDoubleSpinBox>(name); }
-    QCheckBox* check(const QString& name) { return w<QCheckBox>(name); }
-
     QByteArray record()
     {
         uchar aBuf[kFullRecord] = {};
@@ -226,10 +214,7 @@ private slots:
 
     void slotsInOrder()
     {
-        const QMetaObject* pMeta = m_form->metaObject();
-        QStringList names;
-        for (int i = pMeta->methodOffset(); i < pMeta->methodCount(); ++i)
-            names << QString::fromLatin1(pMeta->method(i).methodSignature());
+        const QStringList names = ownMethods();
         QCOMPARE(names.size(), 81);
         QCOMPARE(names[0], QString("slot_stateChanged_GSM(int)"));
         QCOMPARE(names[9], QString("slot_toggled_CAN_FuelLevel(bool)"));

@@ -1,6 +1,7 @@
 // Composing a TARU 3 record from the editor's widgets, checked on the wire: widgets are set by object
 // name on the real editor, the record is taken with getTMI under the full field mask and its body is
 // decoded with the layout's own field table.
+#include "formwidgets.h"
 #include "qor_formtmitaru3.h"
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
@@ -31,21 +32,11 @@ qint64 i64(qint64 n)
 
 } // namespace
 
-class tst_FormTmiTaru3Fill : public QObject
+class tst_FormTmiTaru3Fill : public QObject, public FormWidgets<QOR_FormTmiTaru3>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QOR_FormTmiTaru3> m_form;
-
-    template <typename T> T* w(const QString& name)
-    {
-        T* p = m_form->findChild<T*>(name);
-        if (!p)
-            qFatal("no widget %s", qPrintable(name));
-        return p;
-    }
-
     // Sets a widget by its object name from text: a box or radio "1"/"0", a combo's index, a spin
     // box's value, a line edit's text.
     void set(const QString& name, const QString& value)

@@ -3,13 +3,13 @@
 // Decodes a TARU 3 record body by the field order and widths of the TARU 3 layout, written from the
 // layout itself and not from the record code, so tests see what goes on the wire field by field.
 
+#include "bodyfields.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 #include <QVector>
-
-#include <cstring>
 
 namespace taru3body
 {
@@ -213,10 +213,7 @@ inline const QVector<Field>& fields()
     return f;
 }
 
-inline bool bitSet(const QByteArray& mask, int nBit)
-{
-    return nBit / 8 < mask.size() && (quint8(mask[nBit / 8]) & (0x80 >> (nBit % 8))) != 0;
-}
+using bodyfields::bitSet;
 
 // A decoded body: values by field name (integers as qint64, 8-byte unsigned as quint64, floats as
 // double) and where each field starts in the body. Empty when the body length does not match.
@@ -236,27 +233,12 @@ inline Body decode(const QByteArray& body, const QByteArray& mask)
             continue;
         if (nPos + f.nBytes > body.size())
             return {};
-        quint64 nRaw = 0;
-        for (int i = 0; i < f.nBytes; ++i)
-            nRaw |= quint64(quint8(body[nPos + i])) << (8 * i);
+        const quint64 nRaw = bodyfields::rawAt(body, nPos, f.nBytes);
         out.offsets[f.strName] = nPos;
         nPos += f.nBytes;
-        if (f.cKind == 'f')
-        {
-            const quint32 n32 = quint32(nRaw);
-            float fValue;
-            std::memcpy(&fValue, &n32, 4);
-            out.values[f.strName] = double(fValue);
-        }
-        else if (f.cKind == 'i')
-        {
-            const int nShift = 64 - 8 * f.nBytes;
-            out.values[f.strName] = qint64(nRaw << nShift) >> nShift;
-        }
-        else if (f.nBytes == 8)
-            out.values[f.strName] = nRaw;
-        else
-            out.values[f.strName] = qint64(nRaw);
+        // An 8-byte unsigned field keeps its top bit.
+        out.values[f.strName] =
+            f.cKind == 'u' && f.nBytes == 8 ? QVariant(nRaw) : bodyfields::valueOf(nRaw, f.cKind, f.nBytes);
     }
     if (nPos != body.size())
         return {};

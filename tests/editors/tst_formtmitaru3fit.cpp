@@ -3,6 +3,7 @@
 #include "qor_formtmitaru3.h"
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
+#include "widgettexts.h"
 
 #include <QStackedWidget>
 #include <QToolBar>
@@ -12,48 +13,15 @@
 namespace
 {
 
-// What a widget shows whole needs: a label its text's advance, a button its text with the box (its
-// size hint), a spin box its widest value with the suffix (its size hint).
-QString cutText(QWidget* p)
-{
-    int nNeeded = -1;
-    if (auto* l = qobject_cast<QLabel*>(p))
-        nNeeded = l->wordWrap() ? -1 : l->fontMetrics().horizontalAdvance(l->text());
-    else if (qobject_cast<QAbstractButton*>(p) || qobject_cast<QAbstractSpinBox*>(p))
-        nNeeded = p->sizeHint().width();
-    if (p->width() >= nNeeded)
-        return QString();
-    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
-}
-
 // Visits every page with the values present and absent (the no-data markers are wide) and the CAN
 // levels in both units; returns the widgets seen and the first cut text found.
-QString firstCut(QWidget* pEditor, QWidget* pWindow, QWidgetList& shown)
+QString firstCut(QWidget* pEditor, QWidgetList& shown)
 {
     auto* tabs = pEditor->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-    for (bool bPresent : {false, true})
-    {
-        for (QCheckBox* box : pEditor->findChildren<QCheckBox*>())
-            box->setChecked(bPresent);
-        for (const char* name : {"radioButton_CAN_FuelLevel_Proc", "radioButton_CAN_LevelFiltr_Proc"})
-            pEditor->findChild<QRadioButton*>(name)->setChecked(bPresent);
-        for (int nTab = 0; nTab < tabs->count(); ++nTab)
-        {
-            tabs->setCurrentIndex(nTab);
-            QCoreApplication::processEvents();
-            for (QWidget* p : tabs->widget(nTab)->findChildren<QWidget*>())
-            {
-                if (!p->isVisibleTo(pWindow) || p->objectName().isEmpty() ||
-                    p->objectName().startsWith("qt_"))
-                    continue;
-                shown << p;
-                const QString strCut = cutText(p);
-                if (!strCut.isEmpty())
-                    return tabs->widget(nTab)->objectName() + ": " + strCut;
-            }
-        }
-    }
-    return QString();
+    const QStringList cuts = widgettexts::cutsWithAndWithoutData(
+        pEditor, tabs, {"radioButton_CAN_FuelLevel_Proc", "radioButton_CAN_LevelFiltr_Proc"},
+        widgettexts::cutCaption, &shown);
+    return cuts.value(0);
 }
 
 } // namespace
@@ -70,23 +38,14 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QWidgetList shown;
-        const QString strCut = firstCut(&editor, &editor, shown);
+        const QString strCut = firstCut(&editor, shown);
         QVERIFY2(strCut.isEmpty(), qPrintable(strCut));
         for (const char* name : {"label_NumPage", "label_TahoTime_Value", "checkBox_TiresSensor_Num_30",
                                  "spinBox_CAN3FailureCode", "label_User_4Byte_15", "checkBox_CAN3Crash_15"})
             QVERIFY2(shown.contains(editor.findChild<QWidget*>(name)), name);
     }
 
-    void inMainWindow_data()
-    {
-        QTest::addColumn<QStringList>("languages");
-        const QString ru = QStringLiteral("Russian (Русский)");
-        const QString en = QStringLiteral("English");
-        // Each language as the window starts in it, and after a switch from the other.
-        for (const QStringList& list :
-             {QStringList{ru}, QStringList{en}, QStringList{ru, en}, QStringList{en, ru}})
-            QTest::addRow("%s", qPrintable(list.join(QStringLiteral(" -> ")))) << list;
-    }
+    void inMainWindow_data() { widgettexts::addLanguageRows(); }
     void inMainWindow()
     {
         QFETCH(QStringList, languages);
@@ -94,12 +53,7 @@ private slots:
         QOR_TARU_Emulator window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* language = window.findChild<QToolBar*>("mainToolBar")->findChild<QComboBox*>();
-        for (const QString& name : languages)
-        {
-            language->setCurrentText(name);
-            QCOMPARE(language->currentText(), name);
-        }
+        QCOMPARE(widgettexts::chooseLanguages(&window, languages), QString());
         // The TARU 3 page of the manual page, the narrowest the window can be.
         auto* editor = window.findChild<QOR_FormTmiTaru3*>();
         QVERIFY(editor);
@@ -110,7 +64,7 @@ private slots:
         QCoreApplication::processEvents();
 
         QWidgetList shown;
-        const QString strCut = firstCut(editor, &window, shown);
+        const QString strCut = firstCut(editor, shown);
         QVERIFY2(strCut.isEmpty(), qPrintable(strCut));
         QVERIFY(shown.contains(editor->findChild<QWidget*>(QStringLiteral("checkBox_GeoZone_10"))));
     }

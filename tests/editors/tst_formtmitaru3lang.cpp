@@ -5,6 +5,7 @@
 #include "qor_taru_emulator.h"
 #include "taru_widget_emul.h"
 #include "testsupport.h"
+#include "widgettexts.h"
 
 #include <QToolBar>
 #include <QtTest>
@@ -15,43 +16,6 @@ namespace
 
 const QString kRussian = QStringLiteral("Russian (Русский)");
 const QString kEnglish = QStringLiteral("English");
-
-// Every text a user can see on the editor, whether its tab is shown or not.
-QStringList allTexts(QWidget* root)
-{
-    QStringList texts;
-    for (QWidget* w : root->findChildren<QWidget*>())
-    {
-        if (auto* g = qobject_cast<QGroupBox*>(w))
-            texts << g->title();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            texts << b->text();
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            texts << l->text();
-        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
-            texts << s->text();
-        else if (auto* c = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < c->count(); ++i)
-                texts << c->itemText(i);
-        else if (auto* t = qobject_cast<QTabWidget*>(w))
-            for (int i = 0; i < t->count(); ++i)
-                texts << t->tabText(i);
-    }
-    return texts;
-}
-
-// A label needs its text's advance, a button or spin box its size hint (text, box, suffix).
-QString cutText(QWidget* p)
-{
-    int nNeeded = -1;
-    if (auto* l = qobject_cast<QLabel*>(p))
-        nNeeded = l->wordWrap() ? -1 : l->fontMetrics().horizontalAdvance(l->text());
-    else if (qobject_cast<QAbstractButton*>(p) || qobject_cast<QAbstractSpinBox*>(p))
-        nNeeded = p->sizeHint().width();
-    if (p->width() >= nNeeded)
-        return QString();
-    return QStringLiteral("%1 is %2 wide, needs %3").arg(p->objectName()).arg(p->width()).arg(nNeeded);
-}
 
 } // namespace
 
@@ -94,7 +58,7 @@ private slots:
         {
             language->setCurrentText(name);
             QCOMPARE(language->currentText(), name);
-            for (const QString& text : allTexts(editor))
+            for (const QString& text : widgettexts::allTexts(editor))
                 QVERIFY2(!key.match(text).hasMatch(), qPrintable(name + ": " + text));
             for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
                 QVERIFY2(it.key()->currentIndex() == it.value(), qPrintable(it.key()->objectName()));
@@ -183,7 +147,7 @@ private slots:
                         p->objectName().startsWith("qt_"))
                         continue;
                     ++nChecked;
-                    const QString strCut = cutText(p);
+                    const QString strCut = widgettexts::cutCaption(p);
                     QVERIFY2(strCut.isEmpty(), qPrintable(name + ", " + tabs->tabText(nTab) + ": " + strCut));
                 }
             }

@@ -1,6 +1,7 @@
 // The TARU 3 editor's designer form, as the real editor builds it, checked against tables of the
 // layout: counts per class, pages, every value widget's range, default and decimals, a sample of
 // cells, the designer texts in the order the form sets them, and creation order.
+#include "gridcells.h"
 #include "qor_formtmitaru3.h"
 
 #include <QtTest>
@@ -605,11 +606,8 @@ private slots:
 
     void cells_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("container");
-        QTest::addColumn<QList<int>>("cell");
-        auto row = [](const char* name, const char* container, QList<int> cell)
-        { QTest::addRow("%s", name) << QString(name) << QString(container) << cell; };
+        gridcells::addColumns();
+        const auto row = gridcells::addRow;
         // Main
         row("groupBox", "scrollAreaWidgetContents", {2, 1, 3, 1});
         row("groupBox_2", "scrollAreaWidgetContents", {1, 1, 1, 2});
@@ -709,13 +707,7 @@ private slots:
         QWidget* w = get<QWidget>(name);
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), container);
-        auto* grid = qobject_cast<QGridLayout*>(w->parentWidget()->layout());
-        QVERIFY(grid);
-        const int index = grid->indexOf(w);
-        QVERIFY(index >= 0);
-        int r, c, rs, cs;
-        grid->getItemPosition(index, &r, &c, &rs, &cs);
-        QCOMPARE((QList<int>{r, c, rs, cs}), cell);
+        QCOMPARE(gridcells::cellInParent(w), cell);
     }
 
     void gridsAndSizes()

@@ -1,19 +1,13 @@
 // End to end: the real program (main window, manual page, TARU 3 editor, protocol client) with the
 // TARU 3 structure and every field selected, against a server on 127.0.0.1. The five send buttons'
 // packets, acknowledgements and every server command that reaches the editor, down to the bytes.
-#include "main_widget_start.h"
+#include "editorwireharness.h"
 #include "qor_formsettaru3.h"
-#include "qor_formsettingstaru.h"
 #include "qor_formtmitaru3.h"
-#include "qor_taru_emulator.h"
-#include "taru_widget_emul.h"
-#include "testsupport.h"
-#include "tst_formtmitaru1wire_server.h"
+#include "tst_formtmitaru3fill_body.h"
 
 #include <QtTest>
 #include <QtWidgets>
-
-#include <memory>
 
 namespace
 {
@@ -27,13 +21,6 @@ constexpr int kAtCode = 4;
 constexpr int kAtRun = 37;
 constexpr int kAtStateIn1 = 69;
 constexpr int kAtStateOut1 = 71;
-
-QByteArray fullMask()
-{
-    QByteArray mask(32, char(0xFF));
-    mask[31] = char(0xFE);
-    return mask;
-}
 
 quint32 u32At(const QByteArray& b, int at)
 {
@@ -49,90 +36,30 @@ int u16At(const QByteArray& b, int at)
 
 } // namespace
 
-class tst_FormTmiTaru3Wire : public QObject
+class tst_FormTmiTaru3Wire : public QObject, public EditorWireHarness<QOR_FormTmiTaru3>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestWorkDir> m_dir;
-    std::unique_ptr<QOR_TARU_Emulator> m_window;
-    std::unique_ptr<WireServer> m_server;
-    QOR_FormTmiTaru3* m_editor = nullptr;
-    Taru_Widget_Emul* m_page = nullptr;
-
-    template <typename T> T* w(const QString& name)
-    {
-        // The editor's own widget first: the other editors on the page use the same names.
-        T* p = m_editor->findChild<T*>(name);
-        if (!p)
-            p = m_page->findChild<T*>(name);
-        if (!p)
-            qFatal("no widget %s", qPrintable(name));
-        return p;
-    }
-    QSpinBox* numPage() { return w<QSpinBox>("spinBox_NumPage"); }
-
     // The body of the "*@C" or "*#A" packet the editor sends; empty when none or malformed.
-    QByteArray takeState(const QByteArray& prefix)
-    {
-        if (!m_server->waitForBytes(kStatePacket))
-            return {};
-        const QByteArray packet = m_server->take(kStatePacket);
-        if (packet.mid(16, 3) != prefix || packet != wire::packet(packet.mid(16)))
-            return {};
-        return packet.mid(19);
-    }
+    QByteArray takeState(const QByteArray& prefix) { return takeStateBody(prefix, kBody); }
 
-    void press(const char* button) { QTest::mousePress(w<QPushButton>(button), Qt::LeftButton); }
-
-    // The code a command's record carries: the command's event when the event box holds its name.
-    int sentCode(int nCode)
-    {
-        auto* code = m_editor->findChild<QComboBox*>("comboBox_Code");
-        return code->findText(m_window->getEventName(nCode)) >= 0 ? nCode : 0;
-    }
+    int sentCode(int nCode) { return carriedCode(nCode); }
 
     bool stopped() { return !w<QWidget>("frame_Btn")->isEnabled(); }
 
 private slots:
     void init()
     {
-        m_dir.reset(new TestWorkDir);
-        m_server.reset(new WireServer);
-        m_window.reset(new QOR_TARU_Emulator);
-        m_page = m_window->findChild<Taru_Widget_Emul*>();
-        m_editor = m_window->findChild<QOR_FormTmiTaru3*>();
-        QVERIFY(m_page && m_editor);
-
         // TARU 3 with every field, chosen in the structure dialog.
-        auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
-        dialog->findChild<QComboBox*>("comboBox_TaruTypeStruct")->setCurrentIndex(2);
-        dialog->findChild<QOR_FormSetTaru3*>()->setStructString(QString(255, '1'));
-        dialog->slot_pressed_Ok();
-
-        auto* start = m_window->findChild<Main_Widget_Start*>();
-        start->findChild<QSpinBox*>("spinBox_Port")->setValue(m_server->port());
-        start->findChild<QCheckBox*>("checkBox_Ping")->setChecked(false);
-        m_window->setWorkPage(0);
-        m_window->slot_triggered_Menu_StartStop();
-        QVERIFY(m_server->waitForPeer());
-        QVERIFY(m_server->waitForBytes(35));
-        m_server->take(35); // "*>S:" and the IMEI
-        m_server->send(wire::packet("*<S"));
-        QVERIFY(m_server->waitForBytes(16 + 42));
-        const QByteArray request = m_server->take(16 + 42);
+        QVERIFY(openWithStructure<QOR_FormSetTaru3>(2, QString(255, '1')));
+        const QByteArray request = connectToServer(16 + 42);
         QCOMPARE(request.mid(16, 6), QByteArray("*>TARU"));
         QCOMPARE(request.mid(22, 4).toHex(), QByteArray("b01e1eff"));
-        QCOMPARE(request.mid(26), fullMask());
-        QVERIFY(QTest::qWaitFor([this] { return !stopped(); }, 5000));
-        m_server->clear();
+        QCOMPARE(request.mid(26), taru3body::fullMask());
+        QVERIFY(waitUntilRunning());
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_server.reset();
-        m_dir.reset();
-    }
+    void cleanup() { closeAll(); }
 
     // The shipped event names cover every command, so each record below carries its command's code.
     void eventNamesCoverTheCommands()
@@ -149,14 +76,14 @@ private slots:
         QVERIFY(m_server->waitForBytes(kBody + 7));
         const QByteArray t = m_server->take(kBody + 7);
         QCOMPARE(t.left(6), QByteArray("~T") + wire::u32(4));
-        QCOMPARE(t, wire::withCrc(t.left(kBody + 6)));
+        QCOMPARE(t, wire::answer(t.left(kBody + 6)));
         QCOMPARE(u32At(t, 6 + kAtNumPage), 4u);
 
         press("pushButton_sendCurTMI");
         QVERIFY(m_server->waitForBytes(kBody + 3));
         const QByteArray c = m_server->take(kBody + 3);
         QCOMPARE(c.left(2), QByteArray("~C"));
-        QCOMPARE(c, wire::withCrc(c.left(kBody + 2)));
+        QCOMPARE(c, wire::answer(c.left(kBody + 2)));
         QCOMPARE(u32At(c, 2 + kAtNumPage), 0xFFFFu);
         QCOMPARE(numPage()->value(), 4);
 
@@ -167,7 +94,7 @@ private slots:
         const QByteArray a = m_server->take(3 + 3 * kBody + 1);
         QCOMPARE(a.left(3), QByteArray("~A\x03"));
         QCOMPARE(a.size() - 4, 2202);
-        QCOMPARE(a, wire::withCrc(a.left(3 + 3 * kBody)));
+        QCOMPARE(a, wire::answer(a.left(3 + 3 * kBody)));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(u32At(a, 3 + i * kBody + kAtNumPage), quint32(4 + i));
         QCOMPARE(numPage()->value(), 4); // numbers advance on the server's answers only
@@ -187,7 +114,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(6 + nExt + 1));
         const QByteArray x = m_server->take(6 + nExt + 1);
         QCOMPARE(x.left(6), QByteArray("~X") + wire::u32(9));
-        QCOMPARE(x, wire::withCrc(x.left(6 + nExt)));
+        QCOMPARE(x, wire::answer(x.left(6 + nExt)));
         QCOMPARE(u16At(x, 6), nExt - 2);
         QCOMPARE(x.mid(6 + 2, 2).toHex(), QByteArray("0a25"));
         QCOMPARE(u32At(x, 6 + 4), 9u);
@@ -198,7 +125,7 @@ private slots:
         QVERIFY(m_server->waitForBytes(3 + 3 * nExt + 1));
         const QByteArray e = m_server->take(3 + 3 * nExt + 1);
         QCOMPARE(e.left(3), QByteArray("~E\x03"));
-        QCOMPARE(e, wire::withCrc(e.left(3 + 3 * nExt)));
+        QCOMPARE(e, wire::answer(e.left(3 + 3 * nExt)));
         for (int i = 0; i < 3; ++i)
         {
             QCOMPARE(u32At(e, 3 + i * nExt + 4), quint32(9 + i));
@@ -210,43 +137,27 @@ private slots:
     void acknowledgements()
     {
         numPage()->setValue(7);
-        press("pushButton_sendTMI");
-        QVERIFY(m_server->waitForBytes(kBody + 7));
-        m_server->clear();
-        m_server->send(wire::withCrc("~T" + wire::u32(6))); // not what was sent
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 7);
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 8; }, 5000));
+        QVERIFY(pressAndDrop("pushButton_sendTMI", kBody + 7));
+        QCOMPARE(numPageAfter(wire::answer("~T" + wire::u32(6))), 7); // not what was sent
+        m_server->send(wire::answer("~T" + wire::u32(7)));
+        QVERIFY(numPageBecomes(8));
 
-        press("pushButton_sendExtTMI");
-        QVERIFY(m_server->waitForBytes(6 + kExtHead + 1));
-        m_server->clear();
-        m_server->send(wire::withCrc("~X" + wire::u32(8)));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 9; }, 5000));
+        QVERIFY(pressAndDrop("pushButton_sendExtTMI", 6 + kExtHead + 1));
+        m_server->send(wire::answer("~X" + wire::u32(8)));
+        QVERIFY(numPageBecomes(9));
 
         w<QSpinBox>("spinBox_ArrTMI")->setValue(3);
-        press("pushButton_sendArrTMI");
-        QVERIFY(m_server->waitForBytes(3 + 3 * kBody + 1));
-        m_server->clear();
-        m_server->send(wire::withCrc(QByteArray("~A\x02"))); // not the count sent
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 9);
-        m_server->send(wire::withCrc(QByteArray("~A\x03")));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 12; }, 5000));
+        QVERIFY(pressAndDrop("pushButton_sendArrTMI", 3 + 3 * kBody + 1));
+        QCOMPARE(numPageAfter(wire::answer(QByteArray("~A\x02"))), 9); // not the count sent
+        m_server->send(wire::answer(QByteArray("~A\x03")));
+        QVERIFY(numPageBecomes(12));
 
-        press("pushButton_sendArrExtTMI");
-        QVERIFY(m_server->waitForBytes(3 + 3 * kExtHead + 1));
-        m_server->clear();
-        m_server->send(wire::withCrc(QByteArray("~E\x03")));
-        QVERIFY(QTest::qWaitFor([this] { return numPage()->value() == 15; }, 5000));
+        QVERIFY(pressAndDrop("pushButton_sendArrExtTMI", 3 + 3 * kExtHead + 1));
+        m_server->send(wire::answer(QByteArray("~E\x03")));
+        QVERIFY(numPageBecomes(15));
 
-        press("pushButton_sendCurTMI");
-        QVERIFY(m_server->waitForBytes(kBody + 3));
-        m_server->clear();
-        m_server->send(wire::withCrc("~C"));
-        m_server->untilProbe();
-        QCOMPARE(numPage()->value(), 15);
+        QVERIFY(pressAndDrop("pushButton_sendCurTMI", kBody + 3));
+        QCOMPARE(numPageAfter(wire::answer("~C")), 15);
     }
 
     void commands_data()
@@ -298,7 +209,7 @@ private slots:
     // A command for an input whose field is off still changes its box; the record just lacks it.
     void commandsBeyondTheMask()
     {
-        QByteArray mask = fullMask();
+        QByteArray mask = taru3body::fullMask();
         mask[28 / 8] = char(quint8(mask[28 / 8]) & ~(0x80 >> (28 % 8)));
         m_editor->setStructBytes(mask.constData(), mask.size());
         QVERIFY(!w<QGroupBox>("groupBox_StateIn1")->isEnabled());
@@ -385,18 +296,7 @@ private slots:
         QVERIFY(m_window->findChild<QGroupBox*>("groupBox_Server")->isEnabled());
     }
 
-    void commandsIgnoredOnTrackPage()
-    {
-        m_window->setWorkPage(1);
-        numPage()->setValue(7);
-        m_server->send(wire::packet("*!ON:1"));
-        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
-        m_server->send(wire::packet("*?A"));
-        m_server->send(wire::withCrc("~T" + wire::u32(7)));
-        QCOMPARE(m_server->untilProbe(), QByteArray());
-        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
-        QCOMPARE(numPage()->value(), 7);
-    }
+    void commandsIgnoredOnTrackPage() { checkCommandsIgnoredOnTrackPage(); }
 };
 
 QTEST_MAIN(tst_FormTmiTaru3Wire)

@@ -11,7 +11,7 @@
 #include "testsupport.h"
 #include "tmirecord_taru1.h"
 #include "tst_sockettaru_server.h"
-#include "tst_sockettaru_wire.h"
+#include "wirepackets.h"
 
 #include <QAction>
 #include <QCheckBox>

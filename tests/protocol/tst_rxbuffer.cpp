@@ -2,7 +2,7 @@
 
 #include "qor_rxbuffer.h"
 #include "qor_sockettaru.h"
-#include "tst_sockettaru_wire.h"
+#include "wirepackets.h"
 
 #include <QtTest>
 

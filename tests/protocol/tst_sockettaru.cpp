@@ -6,7 +6,7 @@
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
 #include "tst_sockettaru_server.h"
-#include "tst_sockettaru_wire.h"
+#include "wirepackets.h"
 
 #include <QElapsedTimer>
 #include <QTextEdit>

@@ -3,6 +3,7 @@
 #include "qor_formsettingstaru.h"
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
+#include "widgettexts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -76,16 +77,7 @@ private slots:
         m_dir.reset();
     }
 
-    void languages_data()
-    {
-        QTest::addColumn<QStringList>("languages");
-        const QString ru = QStringLiteral("Russian (Русский)");
-        const QString en = QStringLiteral("English");
-        // Each language as the window starts in it, and after a switch from the other.
-        for (const QStringList& list :
-             {QStringList{ru}, QStringList{en}, QStringList{ru, en}, QStringList{en, ru}})
-            QTest::addRow("%s", qPrintable(list.join(QStringLiteral(" -> ")))) << list;
-    }
+    void languages_data() { widgettexts::addLanguageRows(); }
 
     void opensLargeEnoughForPages_data() { languages_data(); }
     void opensLargeEnoughForPages()

@@ -400,17 +400,13 @@ QString QOR_FormTmiTaru1::getTMI(uchar* pBuf, int* pLen)
 QString QOR_FormTmiTaru1::getCurTMI(uchar* pBuf, int* pLen)
 {
     fillTMI();
-    m_pTmiRecord->setNumPage(kCurrentStateNumPage);
-    m_pTmiRecord->getTmiData(pBuf, pLen);
-    return m_pTmiRecord->getText();
+    return recordData(m_pTmiRecord, kCurrentStateNumPage, pBuf, pLen);
 }
 
 QString QOR_FormTmiTaru1::getArrTMI(int nIndex, uchar* pBuf, int* pLen)
 {
     fillTMI();
-    m_pTmiRecord->setNumPage(m_pTmiRecord->getNumPage() + quint32(nIndex));
-    m_pTmiRecord->getTmiData(pBuf, pLen);
-    return m_pTmiRecord->getText();
+    return recordData(m_pTmiRecord, m_pTmiRecord->getNumPage() + quint32(nIndex), pBuf, pLen);
 }
 
 // ---- sending and server commands ---------------------------------------------------------------
@@ -418,12 +414,7 @@ QString QOR_FormTmiTaru1::getArrTMI(int nIndex, uchar* pBuf, int* pLen)
 void QOR_FormTmiTaru1::sendRecord(bool bAnswer)
 {
     fillTMI();
-    if (bAnswer)
-        m_pTmiRecord->setNumPage(kCurrentStateNumPage);
-    uchar aBuf[kSendBufferSize] = {};
-    int nLen = 0;
-    m_pTmiRecord->getTmiData(aBuf, &nLen);
-    sendStateRecord(aBuf, nLen, m_pTmiRecord->getText(), bAnswer);
+    sendRecordState<kSendBufferSize>(m_pTmiRecord, bAnswer);
 }
 
 void QOR_FormTmiTaru1::sendTMI()
@@ -436,44 +427,28 @@ void QOR_FormTmiTaru1::sendCurTMI()
     sendRecord(true);
 }
 
-void QOR_FormTmiTaru1::selectEvent(int nCode)
-{
-    selectEventCode(ui.comboBox_Code, nCode);
-}
-
 void QOR_FormTmiTaru1::setStateIn(int nNum, bool bState)
 {
-    QCheckBox* const aInputs[8] = {ui.checkBox_StateIn1_1, ui.checkBox_StateIn1_2, ui.checkBox_StateIn1_3,
-                                   ui.checkBox_StateIn1_4, ui.checkBox_StateIn1_5, ui.checkBox_StateIn1_6,
-                                   ui.checkBox_StateIn1_7, ui.checkBox_StateIn1_8};
-    selectEvent(applyInputCommand(aInputs, nNum, bState));
+    setInputByCommand(ui, nNum, bState);
     sendTMI();
 }
 
 void QOR_FormTmiTaru1::setStateOut(int nNum, bool bState)
 {
-    QCheckBox* const aOutputs[4] = {ui.checkBox_StateOut1_1, ui.checkBox_StateOut1_2, ui.checkBox_StateOut1_3,
-                                    ui.checkBox_StateOut1_4};
-    selectEvent(applyOutputCommand(aOutputs, nNum, bState));
+    setOutputByCommand(ui, nNum, bState);
     sendTMI();
 }
 
 void QOR_FormTmiTaru1::setMileage(float fMileage)
 {
-    applyMileageCommand(ui.doubleSpinBox_Run, fMileage);
-    selectEvent(kEventMileage);
+    setMileageByCommand(ui, fMileage);
     sendTMI();
 }
 
 void QOR_FormTmiTaru1::sendConnectionEvent(int nCode, bool bStop)
 {
-    ui.spinBox_NumPage->setValue(ui.spinBox_NumPage->value() + 1);
-    selectEvent(nCode);
-    sendTMI();
-    // A malformed connection command ends the connection once its event is out. The explicit stop
-    // acts only while a connection runs (the Start/Stop toggle could start one).
-    if (bStop && g_pMainWindow)
-        g_pMainWindow->stopRunning();
+    EditorValues::sendConnectionEvent(ui.spinBox_NumPage, ui.comboBox_Code, nCode, bStop,
+                                      [this] { sendTMI(); });
 }
 
 void QOR_FormTmiTaru1::sendEventRcs(bool bStartStop)

@@ -81,7 +81,6 @@ private:
     template <int N> void connectPresenceRules(const PresenceRule (&aRules)[N]);
     void fillTMI();
     void enableByStruct();
-    void selectEvent(int nCode);
     void sendTMI();
     // Composes the current state and hands it to the main window as "*@C", or as the "*#A" answer
     // numbered 0xFFFF, then logs its text.

@@ -25,14 +25,6 @@ constexpr int kSendBufferSize = kTmiSizeTaru2;
 // The mask a new TARU 2 record object starts with: field bits 0, 1 and 7 to 13.
 const char kRecordDefaultMask[kMaskBytesTaru2] = {char(0xC1), char(0xFC)};
 
-// Items of the extended record's dynamic part: type byte, length byte, data.
-constexpr uchar kItemTmKey = 1;
-constexpr uchar kItemTmKeySize = 8;
-constexpr uchar kItemDriverCard = 2;
-constexpr uchar kItemDriverCardSize = 16;
-static_assert(2 + kItemTmKeySize + 2 + kItemDriverCardSize == kTmiExtEditorDynamicMax,
-              "both items fit the editor's dynamic part");
-
 // The TM key and the card number: one digit, then at most fifteen more.
 const char* const kDigitsPattern = "[0-9]\\d{0,15}";
 
@@ -482,17 +474,13 @@ QString QOR_FormTmiTaru2::getTMI(uchar* pBuf, int* pLen)
 QString QOR_FormTmiTaru2::getCurTMI(uchar* pBuf, int* pLen)
 {
     fillTMI();
-    m_pTmiRecord->setNumPage(kCurrentStateNumPage);
-    m_pTmiRecord->getTmiData(pBuf, pLen);
-    return m_pTmiRecord->getText();
+    return recordData(m_pTmiRecord, kCurrentStateNumPage, pBuf, pLen);
 }
 
 QString QOR_FormTmiTaru2::getArrTMI(int nIndex, uchar* pBuf, int* pLen)
 {
     fillTMI();
-    m_pTmiRecord->setNumPage(m_pTmiRecord->getNumPage() + quint32(nIndex));
-    m_pTmiRecord->getTmiData(pBuf, pLen);
-    return m_pTmiRecord->getText();
+    return recordData(m_pTmiRecord, m_pTmiRecord->getNumPage() + quint32(nIndex), pBuf, pLen);
 }
 
 QString QOR_FormTmiTaru2::getExtTMI(uchar* pBuf, int* pLen)
@@ -513,41 +501,8 @@ QString QOR_FormTmiTaru2::getArrExtTMI(int nIndex, uchar* pBuf, int* pLen)
 
 QString QOR_FormTmiTaru2::buildDynamicPart(uchar* pBuf, int* pLen)
 {
-    QString strText;
-    if (!pLen)
-        return strText;
-    *pLen = 0;
-    if (!pBuf)
-        return strText;
-
-    if (ui->checkBox_TM->isChecked())
-    {
-        pBuf[(*pLen)++] = kItemTmKey;
-        strText += QStringLiteral("Packet type = %1 ").arg(kItemTmKey);
-        pBuf[(*pLen)++] = kItemTmKeySize;
-        strText += QStringLiteral("Len = %1 ").arg(kItemTmKeySize);
-        // A text that is no number (or none) is the key 0.
-        const QString strKey = ui->lineEdit_TM->text();
-        const quint64 nKey = quint64(strKey.toLongLong(nullptr, 10));
-        for (int i = 0; i < kItemTmKeySize; ++i)
-            pBuf[(*pLen)++] = uchar(nKey >> (8 * i));
-        strText += QStringLiteral("TM = %1 ").arg(strKey) + QStringLiteral("\r\n");
-    }
-    if (ui->checkBox_CardDriver->isChecked())
-    {
-        pBuf[(*pLen)++] = kItemDriverCard;
-        strText += QStringLiteral("Packet type = %1 ").arg(kItemDriverCard);
-        pBuf[(*pLen)++] = kItemDriverCardSize;
-        strText += QStringLiteral("Len = %1 ").arg(kItemDriverCardSize);
-        // The card's 16 bytes: its first 16 characters, zeros after a shorter text.
-        const QString strCard = ui->lineEdit_CardDriver->text();
-        const QByteArray card = strCard.toLocal8Bit().left(kItemDriverCardSize);
-        std::memset(pBuf + *pLen, 0, kItemDriverCardSize);
-        std::memcpy(pBuf + *pLen, card.constData(), size_t(card.size()));
-        *pLen += kItemDriverCardSize;
-        strText += QStringLiteral("Card Driver = %1 ").arg(strCard) + QStringLiteral("\r\n");
-    }
-    return strText;
+    return EditorValues::buildDynamicPart(ui->checkBox_TM, ui->lineEdit_TM, ui->checkBox_CardDriver,
+                                          ui->lineEdit_CardDriver, pBuf, pLen);
 }
 
 // ---- sending and server commands ---------------------------------------------------------------
@@ -555,12 +510,7 @@ QString QOR_FormTmiTaru2::buildDynamicPart(uchar* pBuf, int* pLen)
 void QOR_FormTmiTaru2::sendRecord(bool bAnswer)
 {
     fillTMI();
-    if (bAnswer)
-        m_pTmiRecord->setNumPage(kCurrentStateNumPage);
-    uchar aBuf[kSendBufferSize] = {};
-    int nLen = 0;
-    m_pTmiRecord->getTmiData(aBuf, &nLen);
-    sendStateRecord(aBuf, nLen, m_pTmiRecord->getText(), bAnswer);
+    sendRecordState<kSendBufferSize>(m_pTmiRecord, bAnswer);
 }
 
 void QOR_FormTmiTaru2::sendTMI()
@@ -573,44 +523,28 @@ void QOR_FormTmiTaru2::sendCurTMI()
     sendRecord(true);
 }
 
-void QOR_FormTmiTaru2::selectEvent(int nCode)
-{
-    selectEventCode(ui->comboBox_Code, nCode);
-}
-
 void QOR_FormTmiTaru2::setStateIn(int nNum, bool bState)
 {
-    QCheckBox* const aInputs[8] = {ui->checkBox_StateIn1_1, ui->checkBox_StateIn1_2, ui->checkBox_StateIn1_3,
-                                   ui->checkBox_StateIn1_4, ui->checkBox_StateIn1_5, ui->checkBox_StateIn1_6,
-                                   ui->checkBox_StateIn1_7, ui->checkBox_StateIn1_8};
-    selectEvent(applyInputCommand(aInputs, nNum, bState));
+    setInputByCommand(*ui, nNum, bState);
     sendTMI();
 }
 
 void QOR_FormTmiTaru2::setStateOut(int nNum, bool bState)
 {
-    QCheckBox* const aOutputs[4] = {ui->checkBox_StateOut1_1, ui->checkBox_StateOut1_2,
-                                    ui->checkBox_StateOut1_3, ui->checkBox_StateOut1_4};
-    selectEvent(applyOutputCommand(aOutputs, nNum, bState));
+    setOutputByCommand(*ui, nNum, bState);
     sendTMI();
 }
 
 void QOR_FormTmiTaru2::setMileage(float fMileage)
 {
-    applyMileageCommand(ui->doubleSpinBox_Run, fMileage);
-    selectEvent(kEventMileage);
+    setMileageByCommand(*ui, fMileage);
     sendTMI();
 }
 
 void QOR_FormTmiTaru2::sendConnectionEvent(int nCode, bool bStop)
 {
-    addToNumPage(ui->spinBox_NumPage, 1);
-    selectEvent(nCode);
-    sendTMI();
-    // A malformed connection command ends the connection once its event is out. The explicit stop
-    // acts only while a connection runs (the Start/Stop toggle could start one).
-    if (bStop && g_pMainWindow)
-        g_pMainWindow->stopRunning();
+    EditorValues::sendConnectionEvent(ui->spinBox_NumPage, ui->comboBox_Code, nCode, bStop,
+                                      [this] { sendTMI(); });
 }
 
 void QOR_FormTmiTaru2::sendEventRcs(bool bStartStop)

@@ -141,7 +141,6 @@ private:
     void initForm();
     void connectPresenceSlots();
     void enableByStruct();
-    void selectEvent(int nCode);
     // Composes the current state and hands it to the main window as "*@C", or as the "*#A" answer
     // numbered 0xFFFF, then logs its text.
     void sendRecord(bool bAnswer);

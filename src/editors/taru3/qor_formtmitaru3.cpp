@@ -22,8 +22,6 @@ namespace
 // The working buffer of an extended record's dynamic part; the editor writes at most 28 bytes.
 constexpr int kDynamicBufferSize = 512;
 static_assert(kDynamicBufferSize >= kTmiExtEditorDynamicMax, "the working buffer holds both items");
-constexpr int kCardBytes = 16;
-constexpr int kTmKeyBytes = 8;
 
 // The mask a new TARU 3 record object starts with: field bits 0, 1 and 7 to 13.
 const char kRecordDefaultMask[kMaskBytesTaru3] = {char(0xC1), char(0xFC)};
@@ -1062,9 +1060,7 @@ QString QOR_FormTmiTaru3::serialise(quint32 nNumPage, uchar* pBuf, int* pLen)
 {
     if (!pBuf || !pLen)
         return QString();
-    m_pTmiRecord->setNumPage(nNumPage);
-    m_pTmiRecord->getTmiData(pBuf, pLen);
-    return m_pTmiRecord->getText();
+    return recordData(m_pTmiRecord, nNumPage, pBuf, pLen);
 }
 
 QString QOR_FormTmiTaru3::serialiseExt(quint32 nNumPage, uchar* pBuf, int* pLen)
@@ -1115,42 +1111,10 @@ QString QOR_FormTmiTaru3::getArrExtTMI(int nIndex, uchar* pBuf, int* pLen)
     return serialiseExt(m_pTmiRecord->getNumPage() + quint32(nIndex), pBuf, pLen);
 }
 
-// The TM key item (type 1, 8 bytes) and then the driver card item (type 2, 16 bytes), each as its
-// box says; the card's characters are zero-padded and cut to their 16 bytes.
 QString QOR_FormTmiTaru3::buildDynamicPart(uchar* pBuf, int* pLen)
 {
-    *pLen = 0;
-    if (!pBuf)
-        return QString();
-    QString strText;
-    int n = 0;
-    auto itemHead = [&](quint8 nType, quint8 nSize)
-    {
-        pBuf[n++] = nType;
-        pBuf[n++] = nSize;
-        strText += QStringLiteral("Packet type = %1 ").arg(nType) + QStringLiteral("Len = %1 ").arg(nSize);
-    };
-    if (ui->checkBox_TM->isChecked())
-    {
-        itemHead(1, kTmKeyBytes);
-        // Empty or no number: the key 0.
-        const quint64 nKey = quint64(ui->lineEdit_TM->text().toLongLong());
-        for (int i = 0; i < kTmKeyBytes; ++i)
-            pBuf[n++] = uchar(nKey >> (8 * i));
-        strText += QStringLiteral("TM = %1 ").arg(ui->lineEdit_TM->text()) + QStringLiteral("\r\n");
-    }
-    if (ui->checkBox_CardDriver->isChecked())
-    {
-        itemHead(2, kCardBytes);
-        const QByteArray chars = ui->lineEdit_CardDriver->text().toLocal8Bit().left(kCardBytes);
-        std::memset(pBuf + n, 0, kCardBytes);
-        std::memcpy(pBuf + n, chars.constData(), size_t(chars.size()));
-        n += kCardBytes;
-        strText +=
-            QStringLiteral("Card Driver = %1 ").arg(ui->lineEdit_CardDriver->text()) + QStringLiteral("\r\n");
-    }
-    *pLen = n;
-    return strText;
+    return EditorValues::buildDynamicPart(ui->checkBox_TM, ui->lineEdit_TM, ui->checkBox_CardDriver,
+                                          ui->lineEdit_CardDriver, pBuf, pLen);
 }
 
 // ---- sending and server commands ---------------------------------------------------------------
@@ -1158,11 +1122,7 @@ QString QOR_FormTmiTaru3::buildDynamicPart(uchar* pBuf, int* pLen)
 void QOR_FormTmiTaru3::sendRecord(bool bAnswer)
 {
     fillTMI();
-    uchar aBuf[kTmiSizeTaru3] = {};
-    int nLen = 0;
-    const QString strText =
-        serialise(bAnswer ? kCurrentStateNumPage : m_pTmiRecord->getNumPage(), aBuf, &nLen);
-    sendStateRecord(aBuf, nLen, strText, bAnswer);
+    sendRecordState<kTmiSizeTaru3>(m_pTmiRecord, bAnswer);
 }
 
 void QOR_FormTmiTaru3::sendTMI()
@@ -1177,37 +1137,26 @@ void QOR_FormTmiTaru3::sendCurTMI()
 
 void QOR_FormTmiTaru3::setStateIn(int nNum, bool bState)
 {
-    QCheckBox* const aInputs[8] = {ui->checkBox_StateIn1_1, ui->checkBox_StateIn1_2, ui->checkBox_StateIn1_3,
-                                   ui->checkBox_StateIn1_4, ui->checkBox_StateIn1_5, ui->checkBox_StateIn1_6,
-                                   ui->checkBox_StateIn1_7, ui->checkBox_StateIn1_8};
-    selectEventCode(ui->comboBox_Code, applyInputCommand(aInputs, nNum, bState));
+    setInputByCommand(*ui, nNum, bState);
     sendTMI();
 }
 
 void QOR_FormTmiTaru3::setStateOut(int nNum, bool bState)
 {
-    QCheckBox* const aOutputs[4] = {ui->checkBox_StateOut1_1, ui->checkBox_StateOut1_2,
-                                    ui->checkBox_StateOut1_3, ui->checkBox_StateOut1_4};
-    selectEventCode(ui->comboBox_Code, applyOutputCommand(aOutputs, nNum, bState));
+    setOutputByCommand(*ui, nNum, bState);
     sendTMI();
 }
 
 void QOR_FormTmiTaru3::setMileage(float fMileage)
 {
-    applyMileageCommand(ui->doubleSpinBox_Run, fMileage);
-    selectEventCode(ui->comboBox_Code, kEventMileage);
+    setMileageByCommand(*ui, fMileage);
     sendTMI();
 }
 
 void QOR_FormTmiTaru3::sendConnectionEvent(int nCode, bool bStop)
 {
-    addNumPage(1);
-    selectEventCode(ui->comboBox_Code, nCode);
-    sendTMI();
-    // A malformed connection command ends the connection once its event is out. The explicit stop
-    // acts only while a connection runs (the Start/Stop toggle could start one).
-    if (bStop && g_pMainWindow)
-        g_pMainWindow->stopRunning();
+    EditorValues::sendConnectionEvent(ui->spinBox_NumPage, ui->comboBox_Code, nCode, bStop,
+                                      [this] { sendTMI(); });
 }
 
 void QOR_FormTmiTaru3::sendEventRcs(bool bStartStop)

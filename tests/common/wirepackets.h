@@ -1,10 +1,13 @@
 #pragma once
 
-// Server-side packets built independently of the client, for the protocol tests.
+// Server-side packets built independently of the client, for the protocol and end-to-end tests.
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+
+#include <cstring>
+#include <initializer_list>
 
 namespace wire
 {
@@ -59,6 +62,14 @@ inline QByteArray packet(const QByteArray& payload, const QByteArray& pre = "@QO
 inline QByteArray answer(const QByteArray& body)
 {
     return body + char(crc8(body));
+}
+
+// A float's four bytes as the wire carries them.
+inline QByteArray floatBytes(float f)
+{
+    quint32 n;
+    std::memcpy(&n, &f, 4);
+    return u32(n);
 }
 
 inline QByteArray bytes(std::initializer_list<int> list)

@@ -1,69 +1,13 @@
 #pragma once
 
-// A one-peer TCP server on 127.0.0.1 for the end-to-end tests, and the packets a monitoring
-// server sends, built from the protocol's byte layout.
+// A one-peer TCP server on 127.0.0.1 for the end-to-end tests.
+
+#include "wirepackets.h"
 
 #include <QByteArray>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
-
-#include <cstring>
-
-namespace wire
-{
-
-// CRC-8: polynomial 0x31, initial 0xFF, no reflection, no final XOR.
-inline quint8 crc8(const QByteArray& data)
-{
-    quint8 crc = 0xFF;
-    for (char c : data)
-    {
-        crc ^= quint8(c);
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 0x80) ? quint8((crc << 1) ^ 0x31) : quint8(crc << 1);
-    }
-    return crc;
-}
-
-inline QByteArray u32(quint32 n)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((n >> (8 * i)) & 0xFF);
-    return b;
-}
-
-inline QByteArray withCrc(const QByteArray& data)
-{
-    return data + char(crc8(data));
-}
-
-// A header packet "@QOR", IdDc 1, IdObj 0 with its two XOR checksums.
-inline QByteArray packet(const QByteArray& payload)
-{
-    QByteArray head = QByteArray("@QOR") + u32(1) + u32(0);
-    head += char(payload.size() & 0xFF);
-    head += char((payload.size() >> 8) & 0xFF);
-    quint8 csd = 0;
-    for (char c : payload)
-        csd ^= quint8(c);
-    head += char(csd);
-    quint8 csp = 0;
-    for (char c : head)
-        csp ^= quint8(c);
-    head += char(csp);
-    return head + payload;
-}
-
-inline QByteArray floatBytes(float f)
-{
-    quint32 n;
-    std::memcpy(&n, &f, 4);
-    return u32(n);
-}
-
-} // namespace wire
 
 class WireServer : public QObject
 {

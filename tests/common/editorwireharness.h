@@ -1,0 +1,152 @@
+#pragma once
+
+// The shared frame of the editors' end-to-end tests: the real main window with one editor's
+// structure chosen in the structure dialog, connected to a WireServer on 127.0.0.1.
+
+#include "main_widget_start.h"
+#include "qor_formsettingstaru.h"
+#include "qor_taru_emulator.h"
+#include "taru_widget_emul.h"
+#include "testsupport.h"
+#include "wireserver.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <memory>
+
+template <typename Editor> class EditorWireHarness
+{
+protected:
+    std::unique_ptr<TestWorkDir> m_dir;
+    std::unique_ptr<QOR_TARU_Emulator> m_window;
+    std::unique_ptr<WireServer> m_server;
+    Editor* m_editor = nullptr;
+    Taru_Widget_Emul* m_page = nullptr;
+
+    // The editors on the page share their widgets' names: the tested editor's come first.
+    template <typename T> T* w(const QString& name)
+    {
+        T* p = m_editor ? m_editor->template findChild<T*>(name) : nullptr;
+        if (!p)
+            p = m_page->findChild<T*>(name);
+        if (!p)
+            qFatal("no widget %s", qPrintable(name));
+        return p;
+    }
+    QSpinBox* numPage() { return w<QSpinBox>("spinBox_NumPage"); }
+
+    void press(const char* button) { QTest::mousePress(w<QPushButton>(button), Qt::LeftButton); }
+
+    // Presses a send button and drops the nBytes its packet takes; false when they never come.
+    bool pressAndDrop(const char* button, int nBytes)
+    {
+        press(button);
+        if (!m_server->waitForBytes(nBytes))
+            return false;
+        m_server->clear();
+        return true;
+    }
+
+    // The record number box reaches nNumPage (the server's answers move it on).
+    bool numPageBecomes(int nNumPage)
+    {
+        return QTest::qWaitFor([&] { return numPage()->value() == nNumPage; }, 5000);
+    }
+
+    // The record number once the client has taken this packet from the server (a probe answered
+    // after it).
+    int numPageAfter(const QByteArray& packet)
+    {
+        m_server->send(packet);
+        m_server->untilProbe();
+        return numPage()->value();
+    }
+
+    // The code a command's record carries: the command's event when the event box holds its name.
+    int carriedCode(int nCode)
+    {
+        auto* code = m_editor->template findChild<QComboBox*>("comboBox_Code");
+        return code->findText(m_window->getEventName(nCode)) >= 0 ? nCode : 0;
+    }
+
+    // The body of the "*@C" or "*#A" packet of nBody bytes the editor sends; empty when none or
+    // malformed.
+    QByteArray takeStateBody(const QByteArray& prefix, int nBody)
+    {
+        const int nPacket = 16 + 3 + nBody;
+        if (!m_server->waitForBytes(nPacket))
+            return {};
+        const QByteArray packet = m_server->take(nPacket);
+        if (packet.mid(16, 3) != prefix || packet != wire::packet(packet.mid(16)))
+            return {};
+        return packet.mid(19);
+    }
+
+    // A fresh window with the structure of type nType (its dialog page SetPage) and these fields;
+    // false when the page or the editor is missing.
+    template <typename SetPage> bool openWithStructure(int nType, const QString& strStruct)
+    {
+        m_dir.reset(new TestWorkDir);
+        m_server.reset(new WireServer);
+        m_window.reset(new QOR_TARU_Emulator);
+        m_page = m_window->findChild<Taru_Widget_Emul*>();
+        m_editor = m_window->findChild<Editor*>();
+        if (!m_page || !m_editor)
+            return false;
+        auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
+        dialog->findChild<QComboBox*>("comboBox_TaruTypeStruct")->setCurrentIndex(nType);
+        dialog->findChild<SetPage*>()->setStructString(strStruct);
+        dialog->slot_pressed_Ok();
+        return true;
+    }
+
+    // Starts the connection on the manual page and answers the greeting: the structure request of
+    // nRequest bytes the client sends then; empty when a step fails.
+    QByteArray connectToServer(int nRequest)
+    {
+        auto* start = m_window->findChild<Main_Widget_Start*>();
+        start->findChild<QSpinBox*>("spinBox_Port")->setValue(m_server->port());
+        start->findChild<QCheckBox*>("checkBox_Ping")->setChecked(false);
+        m_window->setWorkPage(0);
+        m_window->slot_triggered_Menu_StartStop();
+        if (!m_server->waitForPeer() || !m_server->waitForBytes(35))
+            return {};
+        m_server->take(35); // "*>S:" and the IMEI
+        m_server->send(wire::packet("*<S"));
+        if (!m_server->waitForBytes(nRequest))
+            return {};
+        return m_server->take(nRequest);
+    }
+
+    // The send buttons come on once the structure is accepted; the server's buffer starts empty.
+    bool waitUntilRunning()
+    {
+        if (!QTest::qWaitFor([this] { return w<QWidget>("frame_Btn")->isEnabled(); }, 5000))
+            return false;
+        m_server->clear();
+        return true;
+    }
+
+    // On the track page an input command, a mileage, a state request and an acknowledgement reach
+    // no editor: no reply, no box set, the record number kept.
+    void checkCommandsIgnoredOnTrackPage()
+    {
+        m_window->setWorkPage(1);
+        numPage()->setValue(7);
+        m_server->send(wire::packet("*!ON:1"));
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(50.0f)));
+        m_server->send(wire::packet("*?A"));
+        m_server->send(wire::answer("~T" + wire::u32(7)));
+        QCOMPARE(m_server->untilProbe(), QByteArray());
+        QVERIFY(!w<QCheckBox>("checkBox_StateIn1_1")->isChecked());
+        QCOMPARE(numPage()->value(), 7);
+    }
+
+    void closeAll()
+    {
+        m_window.reset();
+        m_server.reset();
+        m_dir.reset();
+    }
+};
