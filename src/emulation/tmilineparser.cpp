@@ -373,6 +373,11 @@ QString getAttrString(const QString& strLine, const QString& strName)
     return attrValue(strLine, strName, nullptr).toString();
 }
 
+QStringView getAttrView(const QString& strLine, const QString& strName)
+{
+    return attrValue(strLine, strName, nullptr);
+}
+
 quint64 getAttrULongLong(const QString& strLine, const QString& strName)
 {
     bool found = false;
