@@ -20,14 +20,25 @@ constexpr quint8 kOldPageVersion = 10;
 
 const QString kOldFormat = QString(69, QLatin1Char('1')) + QString(53, QLatin1Char('0'));
 
+// Whether the line holds the text; the first character is looked for alone, which is cheaper
+// than the general search on lines this short.
+bool holds(const QString& strLine, QStringView strText)
+{
+    const QChar first = strText.front();
+    for (int at = strLine.indexOf(first); at >= 0; at = strLine.indexOf(first, at + 1))
+        if (QStringView(strLine).mid(at).startsWith(strText))
+            return true;
+    return false;
+}
+
 bool isPageStart(const QString& strLine)
 {
-    return strLine.contains(QLatin1String("<Page"));
+    return holds(strLine, u"<Page");
 }
 
 bool isPageEnd(const QString& strLine)
 {
-    return strLine.contains(QLatin1String("</Page>"));
+    return holds(strLine, u"</Page>");
 }
 
 // The TARU 3 page ends at "</Page>", at the next "<Page" (which is then used up) or at the
