@@ -89,7 +89,7 @@ void readPage(TmiReader& reader, QIODevice* pDevice, const QString& strPageLine,
     if (type == kTmiPageTypeNormal)
     {
         const auto version = quint8(getAttrInt(strPageLine, QStringLiteral("ver")));
-        const QString format = reader.sharedFormat(strPageLine);
+        const unsigned char* format = reader.packedFormat(strPageLine);
         Record record;
         initRecord(&record);
         pageLoop(reader, bTaru3, pDevice, [&](const QString& field) { parseRecord(&record, field); });
@@ -206,12 +206,16 @@ void TmiReader::decodeLine(int nLength)
     m_line.reserve(kReservedLineChars);
 }
 
-QString TmiReader::sharedFormat(const QString& strPageLine)
+const unsigned char* TmiReader::packedFormat(const QString& strPageLine)
 {
     const QStringView format = getAttrView(strPageLine, QStringLiteral("format"));
     if (format != m_strFormat)
+    {
         m_strFormat = format.toString();
-    return m_strFormat;
+        std::memset(m_formatBytes, 0, sizeof m_formatBytes);
+        TmiPage_Taru2::stringToBytes(m_strFormat, m_formatBytes);
+    }
+    return m_formatBytes;
 }
 
 void TmiReader::readHeaderLine(const QString& strLine)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tmisizes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -63,8 +65,9 @@ public:
     // One physical line decoded with the locale codec, at most kMaxLineBytes of it; the reader's
     // one line buffer serves every line, so the text holds until the next line is read.
     const QString& readLine(QIODevice* pDevice);
-    // The "format" attribute of a page line; pages of the same format share one string.
-    QString sharedFormat(const QString& strPageLine);
+    // The "format" attribute of a page line packed into own field bits (kMaskBytesMax bytes, valid
+    // until the next call); a run of pages of one format packs it once.
+    const unsigned char* packedFormat(const QString& strPageLine);
 
 private:
     void clear();
@@ -88,4 +91,5 @@ private:
     QByteArray m_lineBuffer;
     QString m_line;
     QString m_strFormat;
+    unsigned char m_formatBytes[kMaskBytesMax] = {};
 };
