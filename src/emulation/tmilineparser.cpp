@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <QStringList>
 #include <QStringView>
 #include <QVector>
@@ -284,6 +285,19 @@ uint toUInt(QStringView strText, bool* pOk)
     return *pOk ? uint(value) : 0;
 }
 
+// QString::toFloat without the copy it makes of the view: the same C-locale conversion that
+// rejects group separators.
+float toFloat(QStringView strText, bool* pOk)
+{
+    static const QLocale locale = []
+    {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        return c;
+    }();
+    return locale.toFloat(strText, pOk);
+}
+
 // The value text converted to the bytes stored (the low bytes of the result).
 quint64 convertValue(QStringView strText, const Field& field)
 {
@@ -315,7 +329,7 @@ quint64 convertValue(QStringView strText, const Field& field)
     }
     case Conv::Float:
     {
-        float value = strText.toFloat(&ok);
+        float value = toFloat(strText, &ok);
         if (!ok || !std::isfinite(value))
             value = 0.0f;
         quint32 bits = 0;
