@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <QStringList>
 #include <QStringView>
 #include <QVector>
@@ -249,6 +250,54 @@ void putLittleEndian(char* pDest, quint64 nValue, int nWidth)
         pDest[i] = static_cast<char>((nValue >> (8 * i)) & 0xFF);
 }
 
+// Text of an optional '-' and at most 18 decimal digits, read as Qt reads it but without copying
+// it first; anything else (blanks, a '+', longer numbers) is left to Qt.
+bool plainDecimal(QStringView strText, bool bSigned, qlonglong* pValue)
+{
+    const bool negative = bSigned && !strText.isEmpty() && strText.front() == QLatin1Char('-');
+    const QStringView digits = strText.mid(negative ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 18)
+        return false;
+    qlonglong value = 0;
+    for (const QChar c : digits)
+    {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    *pValue = negative ? -value : value;
+    return true;
+}
+
+qlonglong toLongLong(QStringView strText, bool* pOk)
+{
+    qlonglong value = 0;
+    *pOk = plainDecimal(strText, true, &value);
+    return *pOk ? value : strText.toLongLong(pOk, 10);
+}
+
+uint toUInt(QStringView strText, bool* pOk)
+{
+    qlonglong value = 0;
+    if (!plainDecimal(strText, false, &value))
+        return strText.toUInt(pOk, 10);
+    *pOk = value <= qlonglong(std::numeric_limits<uint>::max());
+    return *pOk ? uint(value) : 0;
+}
+
+// QString::toFloat without the copy it makes of the view: the same C-locale conversion that
+// rejects group separators.
+float toFloat(QStringView strText, bool* pOk)
+{
+    static const QLocale locale = []
+    {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        return c;
+    }();
+    return locale.toFloat(strText, pOk);
+}
+
 // The value text converted to the bytes stored (the low bytes of the result).
 quint64 convertValue(QStringView strText, const Field& field)
 {
@@ -257,7 +306,7 @@ quint64 convertValue(QStringView strText, const Field& field)
     {
     case Conv::Int:
     {
-        const qlonglong value = strText.toLongLong(&ok, 10);
+        const qlonglong value = toLongLong(strText, &ok);
         if (!ok)
             return 0;
         // A uint32 field takes its whole range, so 4294967295 stays the no-data marker.
@@ -270,17 +319,17 @@ quint64 convertValue(QStringView strText, const Field& field)
     }
     case Conv::UInt:
     {
-        const uint value = strText.toUInt(&ok, 10);
+        const uint value = toUInt(strText, &ok);
         return ok ? value : 0;
     }
     case Conv::LongLong:
     {
-        const qlonglong value = strText.toLongLong(&ok, 10);
+        const qlonglong value = toLongLong(strText, &ok);
         return ok ? quint64(value) : 0;
     }
     case Conv::Float:
     {
-        float value = strText.toFloat(&ok);
+        float value = toFloat(strText, &ok);
         if (!ok || !std::isfinite(value))
             value = 0.0f;
         quint32 bits = 0;
@@ -371,6 +420,11 @@ int getAttrInt(const QString& strLine, const QString& strName)
 QString getAttrString(const QString& strLine, const QString& strName)
 {
     return attrValue(strLine, strName, nullptr).toString();
+}
+
+QStringView getAttrView(const QString& strLine, const QString& strName)
+{
+    return attrValue(strLine, strName, nullptr);
 }
 
 quint64 getAttrULongLong(const QString& strLine, const QString& strName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 struct TmiData_Ext;
 
@@ -8,6 +9,7 @@ struct TmiData_Ext;
 // next two double quotes. Absent: -1, an empty string, all ones; not a number: 0.
 int getAttrInt(const QString& strLine, const QString& strName);
 QString getAttrString(const QString& strLine, const QString& strName);
+QStringView getAttrView(const QString& strLine, const QString& strName);
 quint64 getAttrULongLong(const QString& strLine, const QString& strName);
 
 // Cuts the field lines of TMI track files into record bytes: the key tables of the three

@@ -20,14 +20,25 @@ constexpr quint8 kOldPageVersion = 10;
 
 const QString kOldFormat = QString(69, QLatin1Char('1')) + QString(53, QLatin1Char('0'));
 
+// Whether the line holds the text; the first character is looked for alone, which is cheaper
+// than the general search on lines this short.
+bool holds(const QString& strLine, QStringView strText)
+{
+    const QChar first = strText.front();
+    for (int at = strLine.indexOf(first); at >= 0; at = strLine.indexOf(first, at + 1))
+        if (QStringView(strLine).mid(at).startsWith(strText))
+            return true;
+    return false;
+}
+
 bool isPageStart(const QString& strLine)
 {
-    return strLine.contains(QLatin1String("<Page"));
+    return holds(strLine, u"<Page");
 }
 
 bool isPageEnd(const QString& strLine)
 {
-    return strLine.contains(QLatin1String("</Page>"));
+    return holds(strLine, u"</Page>");
 }
 
 // The TARU 3 page ends at "</Page>", at the next "<Page" (which is then used up) or at the
@@ -36,7 +47,7 @@ template <typename Apply> void pageLoop3(TmiReader& reader, QIODevice* pDevice, 
 {
     while (!pDevice->atEnd())
     {
-        const QString line = reader.readLine(pDevice);
+        const QString& line = reader.readLine(pDevice);
         if (isPageEnd(line) || isPageStart(line))
             return;
         apply(line);
@@ -48,7 +59,7 @@ template <typename Apply> void pageLoop2(TmiReader& reader, QIODevice* pDevice, 
 {
     for (;;)
     {
-        const QString line = reader.readLine(pDevice);
+        const QString& line = reader.readLine(pDevice);
         if (isPageEnd(line) || pDevice->atEnd())
             return;
         apply(line);
@@ -73,14 +84,16 @@ template <typename Page, typename Record, typename InitRecord, typename ParseRec
 void readPage(TmiReader& reader, QIODevice* pDevice, const QString& strPageLine, bool bTaru3,
               InitRecord initRecord, ParseRecord parseRecord, ParseExt parseExt, QVector<Page*>& vecPages)
 {
+    // The page line is the reader's line buffer, which the page's own lines overwrite.
     const int type = getAttrInt(strPageLine, QStringLiteral("type"));
     if (type == kTmiPageTypeNormal)
     {
+        const auto version = quint8(getAttrInt(strPageLine, QStringLiteral("ver")));
+        const unsigned char* format = reader.packedFormat(strPageLine);
         Record record;
         initRecord(&record);
         pageLoop(reader, bTaru3, pDevice, [&](const QString& field) { parseRecord(&record, field); });
-        vecPages.append(new Page(kTmiPageTypeNormal, quint8(getAttrInt(strPageLine, QStringLiteral("ver"))),
-                                 getAttrString(strPageLine, QStringLiteral("format")), &record));
+        vecPages.append(new Page(kTmiPageTypeNormal, version, format, &record));
     }
     else if (type == kTmiPageTypeExt)
     {
@@ -153,7 +166,7 @@ void TmiReader::parseLineExt3(TmiData_Ext* pData, const QString& strLine)
     TmiLineParser::applyExtLine(pData, strLine, true);
 }
 
-QString TmiReader::readLine(QIODevice* pDevice)
+const QString& TmiReader::readLine(QIODevice* pDevice)
 {
     // Room for the longest line and the zero QIODevice::readLine writes behind it.
     if (m_lineBuffer.size() != kMaxLineBytes + 1)
@@ -163,11 +176,46 @@ QString TmiReader::readLine(QIODevice* pDevice)
     const auto ended = [&](int nLength) { return nLength < kMaxLineBytes || buffer[nLength - 1] == '\n'; };
 
     const int length = read();
-    const QString line = QString::fromLocal8Bit(buffer, length);
+    decodeLine(length);
     // A line this long holds nothing the format needs; the rest of it is skipped.
     for (bool done = ended(length); !done && !pDevice->atEnd();)
         done = ended(read());
-    return line;
+    return m_line;
+}
+
+void TmiReader::decodeLine(int nLength)
+{
+    // Every locale codec reads ASCII bytes as themselves, so such a line is widened in place; the
+    // text keeps its capacity from line to line while nobody else holds it.
+    if (m_line.isDetached() && m_line.capacity() >= nLength)
+    {
+        m_line.resize(nLength);
+        const auto* bytes = reinterpret_cast<const uchar*>(m_lineBuffer.constData());
+        ushort* text = reinterpret_cast<ushort*>(m_line.data());
+        uchar high = 0;
+        for (int i = 0; i < nLength; ++i)
+        {
+            high |= bytes[i];
+            text[i] = bytes[i];
+        }
+        if (high < 0x80)
+            return;
+    }
+    m_line = QString::fromLocal8Bit(m_lineBuffer.constData(), nLength);
+    // Room for the common line, so the next ones need no allocation.
+    m_line.reserve(kReservedLineChars);
+}
+
+const unsigned char* TmiReader::packedFormat(const QString& strPageLine)
+{
+    const QStringView format = getAttrView(strPageLine, QStringLiteral("format"));
+    if (format != m_strFormat)
+    {
+        m_strFormat = format.toString();
+        std::memset(m_formatBytes, 0, sizeof m_formatBytes);
+        TmiPage_Taru2::stringToBytes(m_strFormat, m_formatBytes);
+    }
+    return m_formatBytes;
 }
 
 void TmiReader::readHeaderLine(const QString& strLine)
@@ -196,7 +244,7 @@ void TmiReader::loadFileTMI(QIODevice* pDevice)
     // The header runs up to the "countPage" line; a TARU 3 header hands the whole file over.
     while (!m_bCount && !pDevice->atEnd())
     {
-        const QString line = readLine(pDevice);
+        const QString& line = readLine(pDevice);
         if (line.contains(QLatin1String("<TMI")))
         {
             readHeaderLine(line);
@@ -227,7 +275,7 @@ void TmiReader::loadFileTMI3(QIODevice* pDevice)
     m_nLayout = LayoutTaru3;
     while (!pDevice->atEnd())
     {
-        const QString line = readLine(pDevice);
+        const QString& line = readLine(pDevice);
         if (isPageStart(line))
         {
             ++m_nPageLines;
@@ -255,7 +303,7 @@ void TmiReader::loadFileTMI2(QIODevice* pDevice, int nCount)
     // "countPage" counts pages; lines between them use up nothing.
     while (m_nPageLines < nCount && !pDevice->atEnd())
     {
-        const QString line = readLine(pDevice);
+        const QString& line = readLine(pDevice);
         if (!isPageStart(line))
             continue;
         ++m_nPageLines;
@@ -277,7 +325,7 @@ void TmiReader::loadFileTMI1(QIODevice* pDevice)
         initTmiData_Taru2(&record);
         while (!pDevice->atEnd())
         {
-            const QString line = readLine(pDevice);
+            const QString& line = readLine(pDevice);
             if (!TmiLineParser::applyOldField(bytes, sizeof record, line) && isPageEnd(line))
                 break;
         }

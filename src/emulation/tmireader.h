@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tmisizes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -26,6 +28,8 @@ public:
 
     // Longest line kept; the rest of a longer physical line is skipped.
     static constexpr int kMaxLineBytes = 64 * 1024;
+    // Characters a decoded line has room for without a new allocation.
+    static constexpr int kReservedLineChars = 256;
 
     TmiReader() = default;
     ~TmiReader();
@@ -59,11 +63,15 @@ public:
     static void parseLineExt3(TmiData_Ext* pData, const QString& strLine);
 
     // One physical line decoded with the locale codec, at most kMaxLineBytes of it; the reader's
-    // one line buffer serves every line.
-    QString readLine(QIODevice* pDevice);
+    // one line buffer serves every line, so the text holds until the next line is read.
+    const QString& readLine(QIODevice* pDevice);
+    // The "format" attribute of a page line packed into own field bits (kMaskBytesMax bytes, valid
+    // until the next call); a run of pages of one format packs it once.
+    const unsigned char* packedFormat(const QString& strPageLine);
 
 private:
     void clear();
+    void decodeLine(int nLength);
     void readHeaderLine(const QString& strLine);
     void loadFileTMI3(QIODevice* pDevice);
     void loadFileTMI2(QIODevice* pDevice, int nCount);
@@ -81,4 +89,7 @@ private:
     QVector<TmiPage_Taru2*> m_vecPage2;
     QVector<TmiPage_Taru3*> m_vecPage3;
     QByteArray m_lineBuffer;
+    QString m_line;
+    QString m_strFormat;
+    unsigned char m_formatBytes[kMaskBytesMax] = {};
 };

@@ -5,6 +5,12 @@ TmiPage_Taru2::TmiPage_Taru2(quint8 nType, quint8 nVer, QString strFormat, const
 {
 }
 
+TmiPage_Taru2::TmiPage_Taru2(quint8 nType, quint8 nVer, const unsigned char* pStructBytes,
+                             const TmiData_Taru2* pData)
+    : QObject(nullptr), TmiPagePoint(nType, nVer, pStructBytes, pData)
+{
+}
+
 TmiPage_Taru2::TmiPage_Taru2(const TmiData_Ext* pDataExt) : QObject(nullptr), TmiPagePoint(pDataExt)
 {
 }

@@ -61,6 +61,12 @@ protected:
     {
         stringToBytes(strFormat, m_StructBytes);
     }
+    // pStructBytes: kMaskBytesMax own field bits packed as stringToBytes packs them.
+    TmiPagePoint(quint8 nType, quint8 nVer, const unsigned char* pStructBytes, const Record* pData)
+        : m_nPageType(nType), m_nVersion(nVer), m_Record(*pData)
+    {
+        std::memcpy(m_StructBytes, pStructBytes, sizeof m_StructBytes);
+    }
     explicit TmiPagePoint(const TmiData_Ext* pDataExt) : m_RecordExt(*pDataExt), m_bExt(true) {}
     ~TmiPagePoint() = default;
 
