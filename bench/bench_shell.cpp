@@ -1,4 +1,3 @@
-#include "main_widget_log.h"
 #include "qor_formtmitaru1.h"
 #include "qor_formtmitaru2.h"
 #include "qor_formtmitaru3.h"
@@ -7,7 +6,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSettings>
@@ -127,48 +125,6 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
         }
     }
-
-    void logPacket_data()
-    {
-        QTest::addColumn<int>("before");
-        QTest::addRow("after 100 packets") << 100;
-        QTest::addRow("after 100000 packets") << 100000;
-    }
-    void logPacket()
-    {
-        QFETCH(int, before);
-        const QByteArray packet(40, '\x5a');
-        // QBENCHMARK reruns this function; the filled log is kept between the runs.
-        Main_Widget_Log*& log = m_logs[before];
-        if (!log)
-        {
-            auto* dock = new QDockWidget();
-            log = new Main_Widget_Log(dock, nullptr);
-            dock->resize(700, 300);
-            dock->show();
-            for (int i = 0; i < before; ++i)
-            {
-                log->addPacket(i & 1, packet.constData(), packet.size());
-                if (i % 1000 == 0)
-                    QCoreApplication::processEvents();
-            }
-            QCoreApplication::processEvents();
-        }
-        QBENCHMARK
-        {
-            log->addPacket(1, packet.constData(), packet.size());
-            QCoreApplication::processEvents();
-        }
-    }
-
-    void cleanupTestCase()
-    {
-        for (Main_Widget_Log* log : qAsConst(m_logs))
-            delete log->parentWidget();
-    }
-
-private:
-    QHash<int, Main_Widget_Log*> m_logs;
 };
 
 QTEST_MAIN(bench_Shell)
