@@ -6,6 +6,7 @@
 #include "qor_formtmitaru3.h"
 #include "qor_taru_emulator.h"
 #include "tmisizes.h"
+#include "wheelfocusfilter.h"
 
 #include <cstring>
 #include <utility>
@@ -26,6 +27,7 @@ constexpr int kTypeTaru3 = 2;
 Taru_Widget_Emul::Taru_Widget_Emul(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    WheelFocusFilter::install(this);
     initForm();
     // The row is measured without the button TARU 1 has no use for.
     updateExtButton();

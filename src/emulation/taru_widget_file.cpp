@@ -6,6 +6,7 @@
 #include "tmireader.h"
 #include "tmisendparam.h"
 #include "tmisizes.h"
+#include "wheelfocusfilter.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -60,6 +61,7 @@ QString timeText(quint32 nTime)
 Taru_Widget_File::Taru_Widget_File(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    WheelFocusFilter::install(this);
     initForm();
     retranslate();
 }

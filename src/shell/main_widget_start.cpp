@@ -4,6 +4,7 @@
 
 #include "cserializeitem.h"
 #include "qor_taru_emulator.h"
+#include "wheelfocusfilter.h"
 
 #include <QDockWidget>
 #include <QLayout>
@@ -43,6 +44,7 @@ Main_Widget_Start::Main_Widget_Start(QDockWidget* pDock, QWidget* parent)
     : QWidget(parent), ui(new QOR_Designer_Main_Widget_StartClass), m_pDock(pDock), m_bRunning(false)
 {
     ui->setupUi(this);
+    WheelFocusFilter::install(this);
     initForm();
     retranslate();
 }

@@ -3,6 +3,7 @@
 
 #include "fieldmask.h"
 #include "fieldpagerows.h"
+#include "wheelfocusfilter.h"
 
 #include <cstring>
 #include <iterator>
@@ -176,6 +177,7 @@ QOR_FormSetTaru1::QOR_FormSetTaru1(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<QOR_Designer_FormSetTaru1>())
 {
     m_ui->setupUi(this);
+    WheelFocusFilter::install(this);
     connectSignals();
     retranslate();
     m_nSizeStruct = 10;

@@ -3,6 +3,7 @@
 
 #include "fieldmask.h"
 #include "fieldpagerows.h"
+#include "wheelfocusfilter.h"
 
 #include <array>
 #include <cstring>
@@ -287,6 +288,7 @@ QOR_FormSetTaru2::QOR_FormSetTaru2(QWidget* parent)
     : QDialog(parent, Qt::WindowFlags()), m_ui(std::make_unique<QOR_Designer_FormSetTaru2Class>())
 {
     m_ui->setupUi(this);
+    WheelFocusFilter::install(this);
     connectSignals();
     retranslate();
     m_strStructBits = QString::fromLatin1(kDefaultBits);

@@ -1,6 +1,7 @@
 #include "qor_formsettaru3.h"
 
 #include "fieldpagerows.h"
+#include "wheelfocusfilter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +118,7 @@ void setNumbered(const QObject* pForm, const char* szNameFormat, int nCount, con
 QOR_FormSetTaru3::QOR_FormSetTaru3(QWidget* parent) : QDialog(parent, Qt::WindowFlags())
 {
     ui.setupUi(this);
+    WheelFocusFilter::install(this);
     m_aFieldBox = fieldBoxes(ui);
     connectSignals();
     retranslate();

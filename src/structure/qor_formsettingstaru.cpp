@@ -7,6 +7,7 @@
 #include "qor_formsettaru2.h"
 #include "qor_formsettaru3.h"
 #include "qor_taru_emulator.h"
+#include "wheelfocusfilter.h"
 
 #include <QGridLayout>
 #include <QScreen>
@@ -39,6 +40,7 @@ QOR_FormSettingsTARU::QOR_FormSettingsTARU(QWidget* parent)
       m_ui(std::make_unique<QOR_Designer_FormSettingsTARUClass>())
 {
     m_ui->setupUi(this);
+    WheelFocusFilter::install(this);
     initForm();
     retranslate();
 }

@@ -5,6 +5,7 @@
 #include "fitwidths.h"
 #include "qor_taru_emulator.h"
 #include "tmirecord_taru1.h"
+#include "wheelfocusfilter.h"
 
 #include <QMetaMethod>
 
@@ -76,6 +77,7 @@ QOR_FormTmiTaru1::QOR_FormTmiTaru1(QWidget* parent) : QWidget(parent)
 {
     m_pTmiRecord = nullptr;
     ui.setupUi(this);
+    WheelFocusFilter::install(this);
     initForm();
     retranslate();
 }

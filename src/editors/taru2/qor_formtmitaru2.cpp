@@ -7,6 +7,7 @@
 #include "fitwidths.h"
 #include "qor_taru_emulator.h"
 #include "tmirecord_taru2.h"
+#include "wheelfocusfilter.h"
 
 #include <QMetaMethod>
 #include <QRegExpValidator>
@@ -94,6 +95,7 @@ void refillCombo(QComboBox* pBox, const QStringList& items)
 QOR_FormTmiTaru2::QOR_FormTmiTaru2(QWidget* parent) : QWidget(parent), ui(new QOR_Designer_FormTmiTaru2)
 {
     ui->setupUi(this);
+    WheelFocusFilter::install(this);
     initForm();
     retranslate();
 }

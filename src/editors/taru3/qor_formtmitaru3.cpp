@@ -7,6 +7,7 @@
 #include "fitwidths.h"
 #include "qor_taru_emulator.h"
 #include "tmirecord_taru3.h"
+#include "wheelfocusfilter.h"
 
 #include <QMetaMethod>
 #include <QRegExpValidator>
@@ -794,6 +795,7 @@ struct QOR_FormTmiTaru3::Caption
 QOR_FormTmiTaru3::QOR_FormTmiTaru3(QWidget* parent) : QWidget(parent), ui(new QOR_Designer_FormTmiTaru3)
 {
     ui->setupUi(this);
+    WheelFocusFilter::install(this);
     initForm();
     retranslate();
 }
