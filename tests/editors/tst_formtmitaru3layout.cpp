@@ -1222,6 +1222,41 @@ private slots:
                          "frame_RefrErrorCode_4_6", "groupBox_RefrEngine", "frame_RefrCompressor"}));
     }
 
+    // Each tyre group creates its rows (the sensor's values) first and then its check boxes (16
+    // before 15 in the last group); Tab follows the creation order.
+    void tyreFocusOrder()
+    {
+        QStringList want;
+        for (const QList<int>& group :
+             {QList<int>{1, 2}, QList<int>{3, 6}, QList<int>{7, 14}, QList<int>{15, 30}})
+        {
+            QStringList boxes;
+            for (int n = group[0]; n <= group[1]; ++n)
+            {
+                want << QString("spinBoxTires_Num_%1").arg(n) << QString("doubleSpinBox_Tires_Pres_%1").arg(n)
+                     << QString("spinBox_Tires_Temp_%1").arg(n);
+                boxes << QString("checkBox_TiresSensor_Num_%1").arg(n);
+            }
+            if (group[0] == 15)
+                boxes.swapItemsAt(0, 1);
+            want += boxes;
+        }
+        QWidget* page = get<QWidget>("tab_Tires");
+        QStringList order;
+        for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+                (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QCheckBox*>(w)))
+                order << w->objectName();
+        QCOMPARE(order, want);
+
+        QStringList children;
+        for (QObject* o : get<QWidget>("frame_Tires_1_2")->children())
+            if (o->isWidgetType())
+                children << o->objectName();
+        QCOMPARE(children, (QStringList{"frame_Tires_1", "frame_Tires_2", "checkBox_TiresSensor_Num_1",
+                                        "checkBox_TiresSensor_Num_2"}));
+    }
+
     void scrollsWhenSmall()
     {
         m_form->resize(300, 200);
