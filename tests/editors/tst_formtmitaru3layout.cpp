@@ -739,7 +739,10 @@ private slots:
         QCOMPARE(get<QCheckBox>("checkBox_EcoDriving_Left_3")->maximumSize(), QSize(16, 16));
         QCOMPARE(get<QCheckBox>("checkBox_StateOut1_8")->maximumSize(), QSize(16, 16));
         QCOMPARE(get<QLineEdit>("lineEdit_TM")->maximumWidth(), 170);
-        QCOMPARE(get<QLineEdit>("lineEdit_8Byte_2")->maximumWidth(), 150);
+        // The 8-byte parameters keep a fixed width, the form's or wider (see the fit test).
+        QCOMPARE(get<QLineEdit>("lineEdit_8Byte_2")->maximumWidth(),
+                 get<QLineEdit>("lineEdit_8Byte_2")->minimumWidth());
+        QVERIFY(get<QLineEdit>("lineEdit_8Byte_2")->minimumWidth() >= 150);
         QCOMPARE(get<QComboBox>("comboBox_NaviValid")->maximumWidth(), 95);
         QCOMPARE(get<QLabel>("label_7")->maximumWidth(), 16);
         QCOMPARE(get<QLabel>("label_77")->minimumWidth(), 20);

@@ -815,6 +815,9 @@ void QOR_FormTmiTaru3::initForm()
     for (QWidget* pWidget : findChildren<QWidget*>())
         widgets.insert(pWidget->objectName(), pWidget);
     resolveWidgets(widgets);
+    // An 8-byte parameter's sixteen hex digits stay in view whatever the font.
+    for (QLineEdit* pEdit : {ui->lineEdit_8Byte_1, ui->lineEdit_8Byte_2, ui->lineEdit_8Byte_3})
+        fitLineEditToChars(pEdit, QStringLiteral("0123456789ABCDEF"), 16);
 
     // Every switch is connected once; its widgets then take the state of its box or radio as it
     // stands (all boxes unchecked, both by-volume radios checked), without a signal.
