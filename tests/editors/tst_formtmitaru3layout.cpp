@@ -158,11 +158,11 @@ QList<Spin> spinTable()
 QList<Double> doubleTable()
 {
     QList<Double> t;
-    // Main; the speed keeps Qt's range, rounded to one decimal
+    // Main
     addDoubles(t, {"doubleSpinBox_Lat"}, -90, 90, 6, 0.0001, 37.33);
     addDoubles(t, {"doubleSpinBox_Lon"}, -180, 180, 6, 0.0001, 55.45);
     addDoubles(t, {"doubleSpinBox_Alt"}, -1000, 10000, 1, 1);
-    addDoubles(t, {"doubleSpinBox_Speed"}, 0, 100, 1, 1);
+    addDoubles(t, {"doubleSpinBox_Speed"}, 0, 300, 1, 1);
     addDoubles(t, {"doubleSpinBox_Run", "doubleSpinBox_Way"}, -100, 65535, 1, 1);
     // Sensors
     addDoubles(t, seq("doubleSpinBox_HP_Temp_%1", 1, 4), -273.15, 1638.35, 2, 0.05);
@@ -801,7 +801,7 @@ private slots:
              "валидная навигация",
              " км",
              " км",
-             "  км",
+             "  км/ч",
              "Уровень GSM",
              "Моточасы (работа под нагрузкой)",
              "Моточасы (работа без нагрузки)",

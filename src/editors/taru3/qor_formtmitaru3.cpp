@@ -360,7 +360,7 @@ const CaptionSpec kCaptionSpecs[] = {
     {"checkBox_StateCnct_Service", nullptr, "RCS/RFU"},
     {"checkBox_StateCnct_Bluetooth", nullptr, "Bluetooth"},
     {"doubleSpinBox_Alt", "const_006", " %1"},
-    {"doubleSpinBox_Speed", "const_007", " %1"},
+    {"doubleSpinBox_Speed", "const_013", " %1"},
     {"doubleSpinBox_Run", "const_007", " %1"},
     {"doubleSpinBox_Way", "const_007", " %1"},
     // tab_Sensors
