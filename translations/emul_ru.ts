@@ -3166,11 +3166,11 @@
     </message>
     <message>
         <source>emul_359</source>
-        <translation>Код сотовой сети (MCC)</translation>
+        <translation>Код страны (MCC)</translation>
     </message>
     <message>
         <source>emul_360</source>
-        <translation>Код страны (MNC)</translation>
+        <translation>Код сотовой сети (MNC)</translation>
     </message>
     <message>
         <source>emul_361</source>

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QVariant>
 
 namespace
@@ -98,4 +100,32 @@ void fitComboToItems(QComboBox* pBox)
     const QSize contents(nText, metrics.height());
     pBox->setMinimumWidth(
         pBox->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, pBox).width());
+}
+
+void fitLineEditToChars(QLineEdit* pEdit, const QString& strChars, int nLength)
+{
+    const QFontMetrics metrics = pEdit->fontMetrics();
+    int nText = 0;
+    for (const QChar c : strChars)
+        nText = qMax(nText, metrics.horizontalAdvance(QString(nLength, c)));
+
+    // The edit lays its text out in the style's contents rectangle (a probe as wide as any edit
+    // gives the frame's share), less the text margins, its own 2 pixels a side and a pixel for
+    // the cursor; any less and it scrolls.
+    constexpr int kProbeWidth = 1000;
+    constexpr int kInnerMargins = 2 * 2 + 1;
+    QStyleOptionFrame option;
+    option.initFrom(pEdit);
+    option.rect = QRect(0, 0, kProbeWidth, pEdit->sizeHint().height());
+    option.lineWidth =
+        pEdit->hasFrame() ? pEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, pEdit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const int nFrame =
+        kProbeWidth - pEdit->style()->subElementRect(QStyle::SE_LineEditContents, &option, pEdit).width();
+    const QMargins text = pEdit->textMargins();
+    const int nNeeded = nText + kInnerMargins + text.left() + text.right() + nFrame;
+    pEdit->setMinimumWidth(qMax(pEdit->minimumWidth(), nNeeded));
+    pEdit->setMaximumWidth(qMax(pEdit->maximumWidth(), nNeeded));
 }

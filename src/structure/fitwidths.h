@@ -1,6 +1,8 @@
 #pragma once
 
 class QComboBox;
+class QLineEdit;
+class QString;
 class QWidget;
 
 // Widens the widgets below pRoot whose form-given width limits would cut their current texts:
@@ -16,3 +18,7 @@ void dropLayoutCaches(QWidget* pRoot);
 // Gives a box room for its longest entry. A box that measured itself while empty keeps that
 // narrow measure after it is filled, and the layout may then cut its entries.
 void fitComboToItems(QComboBox* pBox);
+
+// Gives a line edit room to show nLength of the widest of strChars whole, without scrolling: a width
+// fixed in the form holds them in one font only. A wider form width stays.
+void fitLineEditToChars(QLineEdit* pEdit, const QString& strChars, int nLength);

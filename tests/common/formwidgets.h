@@ -8,6 +8,7 @@
 #include <QMetaMethod>
 #include <QSpinBox>
 #include <QStringList>
+#include <QtTest>
 
 #include <memory>
 
@@ -27,6 +28,30 @@ protected:
     QSpinBox* spin(const QString& name) { return w<QSpinBox>(name); }
     QDoubleSpinBox* dspin(const QString& name) { return w<QDoubleSpinBox>(name); }
     QCheckBox* check(const QString& name) { return w<QCheckBox>(name); }
+
+    // Rows of the main speed typed over its value: what the box then shows and the record's field
+    // (the nearest float). The TARU editors take 0 to 300.0 km/h.
+    static void addTypedSpeedRows()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addRow("120.5") << "120.5" << 120.5 << QVariant(120.5);
+        QTest::addRow("299.9") << "299.9" << 299.9 << QVariant(double(299.9f));
+        QTest::addRow("300") << "300" << 300.0 << QVariant(300.0);
+        // A digit that would pass the top is refused.
+        QTest::addRow("301") << "301" << 30.0 << QVariant(30.0);
+    }
+    // Types a row of addTypedSpeedRows; the record compose() gives carries it as "Speed".
+    template <typename Compose> void checkTypedSpeed(Compose compose)
+    {
+        QFETCH(QString, typed);
+        QDoubleSpinBox* box = dspin("doubleSpinBox_Speed");
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTEST(box->value(), "shown");
+        QTEST(compose().values.value("Speed"), "expected");
+    }
 
     // The signatures of the methods the form's own class declares, in declaration order.
     QStringList ownMethods() const

@@ -10,8 +10,11 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -45,6 +48,78 @@ inline QStringList allTexts(QWidget* root)
                 texts << t->tabText(i);
     }
     return texts;
+}
+
+// The caption p shows: a group's title, a button's or label's text, a spin box's suffix.
+inline QString caption(QWidget* p)
+{
+    if (auto* g = qobject_cast<QGroupBox*>(p))
+        return g->title();
+    if (auto* b = qobject_cast<QAbstractButton*>(p))
+        return b->text();
+    if (auto* l = qobject_cast<QLabel*>(p))
+        return l->text();
+    if (auto* s = qobject_cast<QSpinBox*>(p))
+        return s->suffix();
+    if (auto* d = qobject_cast<QDoubleSpinBox*>(p))
+        return d->suffix();
+    return QStringLiteral("no caption widget");
+}
+
+// The captions below root that differ from want (object name to caption), each as "name: shown".
+inline QStringList wrongCaptions(QWidget* root, const QMap<QString, QString>& want)
+{
+    QStringList wrong;
+    for (auto it = want.cbegin(); it != want.cend(); ++it)
+    {
+        const QString shown = caption(root->findChild<QWidget*>(it.key()));
+        if (shown != it.value())
+            wrong << it.key() + ": " + shown;
+    }
+    return wrong;
+}
+
+// nLength of the widest of chars in the font of p.
+inline QString widestRun(const QWidget* p, const QString& chars, int nLength)
+{
+    QString widest;
+    for (const QChar c : chars)
+    {
+        const QString run(nLength, c);
+        if (p->fontMetrics().horizontalAdvance(run) > p->fontMetrics().horizontalAdvance(widest))
+            widest = run;
+    }
+    return widest;
+}
+
+// Empty when the edit shows text whole as it is laid out on screen: the text with the edit's text
+// margins within its contents, and the cursor at the end as far from the cursor at the start as
+// the text is wide (a scrolled text starts left of the view); otherwise what is cut.
+inline QString scrolledText(QLineEdit* pEdit, const QString& text)
+{
+    pEdit->setText(text);
+    auto cursorX = [pEdit](bool bEnd)
+    {
+        if (bEnd)
+            pEdit->end(false);
+        else
+            pEdit->home(false);
+        pEdit->grab(); // the edit scrolls its text to the cursor when it paints
+        return pEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    const int nStart = cursorX(false);
+    const int nSpan = cursorX(true) - nStart;
+    const QMargins margins = pEdit->textMargins();
+    const int nAdvance = pEdit->fontMetrics().horizontalAdvance(text);
+    const int nNeeded = nAdvance + margins.left() + margins.right();
+    if (nNeeded <= pEdit->contentsRect().width() && nSpan == nAdvance)
+        return QString();
+    return QStringLiteral("%1 is %2 wide, \"%3\" needs %4 and shows %5 of it")
+        .arg(pEdit->objectName())
+        .arg(pEdit->width())
+        .arg(text)
+        .arg(nNeeded)
+        .arg(nSpan);
 }
 
 // Empty when p shows its caption whole: a label its text's advance, a button or spin box its size

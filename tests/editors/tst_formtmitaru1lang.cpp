@@ -53,6 +53,19 @@ private slots:
         QCOMPARE(page->findChild<QLabel*>("label_ArrTMI")->text(), QString("кол-во пакетов"));
     }
 
+    // The speed in km/h, after any switch.
+    void speedUnit_data() { widgettexts::addLanguageRows(); }
+    void speedUnit()
+    {
+        QFETCH(QStringList, languages);
+        TestWorkDir dir;
+        QOR_TARU_Emulator window;
+        auto* editor = window.findChild<QOR_FormTmiTaru1*>();
+        QCOMPARE(widgettexts::chooseLanguages(&window, languages), QString());
+        QCOMPARE(widgettexts::caption(editor->findChild<QDoubleSpinBox*>("doubleSpinBox_Speed")),
+                 QString(languages.last() == QStringLiteral("English") ? " km/h" : " км/ч"));
+    }
+
     // A language switch reloads the event names; the chosen event stays chosen, by its code.
     void eventKeptByCode()
     {

@@ -358,7 +358,7 @@ private slots:
         row("doubleSpinBox_Lat", -90, 90, 37.33, 7, 0.0001, "");
         row("doubleSpinBox_Lon", -180, 180, 55.45, 7, 0.0001, ""); // the full range of longitudes
         row("doubleSpinBox_Alt", -100, 10000, 1.0, 1, 1, " м");
-        row("doubleSpinBox_Speed", 0, 300, 0, 1, 1, "  км");
+        row("doubleSpinBox_Speed", 0, 300, 0, 1, 1, "  км/ч");
         row("doubleSpinBox_Run", -100, 65535, 1.0, 1, 1, " км");
         row("doubleSpinBox_Way", -100, 65535, 1.0, 1, 1, " км");
         row("doubleSpinBox_CAN_FuelConsumption", -1, 429496729, 0, 1, 1, "  л");

@@ -602,7 +602,7 @@ private slots:
         QCOMPARE(w<QComboBox>("comboBox_DispCur")->itemText(10), QString("emul_441"));
         QCOMPARE(w<QComboBox>("comboBox_DispCur")->itemText(6), QString("emul_293"));
         QCOMPARE(check("checkBox_CardDriver")->text(), QString("emul_413"));
-        QCOMPARE(w<QLabel>("label_TahoState_Text_Card_2")->text(), QString("emul_413:"));
+        QCOMPARE(w<QLabel>("label_TahoState_Text_Card_2")->text(), QString("emul_413 2:"));
         // Fixed texts and the texts that stay as the form gives them.
         QCOMPARE(w<QGroupBox>("groupBox_10")->title(), QString("RS-232"));
         QCOMPARE(w<QGroupBox>("groupBox_11")->title(), QString("RS-485"));

@@ -290,6 +290,13 @@ private slots:
             QVERIFY2(strName == field, qPrintable("also changed: " + strName));
     }
 
+    // The speed as typed, up to 300.0 km/h, goes out as the nearest float.
+    void typedSpeed_data() { addTypedSpeedRows(); }
+    void typedSpeed()
+    {
+        checkTypedSpeed([this] { return compose(); });
+    }
+
     // A few wire bytes spelt out: signed values in two's complement, little-endian.
     void signedBytes()
     {

@@ -1,5 +1,6 @@
 // The TARU 2 editor in the real main window across language switches: no translation key shows, no
 // text is cut, and every choice (the lists and the event, by its code) stays.
+#include "editorcaptions.h"
 #include "qor_formtmitaru2.h"
 #include "qor_taru_emulator.h"
 #include "taru_widget_emul.h"
@@ -101,21 +102,8 @@ private slots:
         QOR_TARU_Emulator window;
         auto* editor = window.findChild<QOR_FormTmiTaru2*>();
         auto* language = languageBox(window);
-        auto text = [editor](const char* name) -> QString
-        {
-            QWidget* p = editor->findChild<QWidget*>(name);
-            if (auto* g = qobject_cast<QGroupBox*>(p))
-                return g->title();
-            if (auto* b = qobject_cast<QAbstractButton*>(p))
-                return b->text();
-            if (auto* l = qobject_cast<QLabel*>(p))
-                return l->text();
-            if (auto* s = qobject_cast<QSpinBox*>(p))
-                return s->suffix();
-            if (auto* d = qobject_cast<QDoubleSpinBox*>(p))
-                return d->suffix();
-            return QStringLiteral("no widget %1").arg(name);
-        };
+        auto text = [editor](const char* name)
+        { return widgettexts::caption(editor->findChild<QWidget*>(name)); };
         auto* tabs = editor->findChild<QTabWidget*>("tabWidget");
 
         language->setCurrentText(kEnglish);
@@ -123,7 +111,7 @@ private slots:
         QCOMPARE(text("label_LevelRS485_16"), QString("Fuel level 16"));
         QCOMPARE(text("checkBox_TiresSensor_Num_30"), QString("Sensor 30"));
         QCOMPARE(text("checkBox_AccelLinearX"), QString("Linear acceleration, axis X"));
-        QCOMPARE(text("label_TahoState_Text_Card_2"), QString("Driver card:"));
+        QCOMPARE(text("label_TahoState_Text_Card_2"), QString("Driver card 2:"));
         QCOMPARE(text("checkBox_CardDriver"), QString("Driver card"));
         QCOMPARE(text("doubleSpinBox_NaviAlt"), QString(" m"));
         QCOMPARE(editor->findChild<QComboBox*>("comboBox_DispCur")->itemText(16), QString("Accident"));
@@ -134,7 +122,7 @@ private slots:
         QCOMPARE(text("label_LevelRS485_16"), QString("Уровень топлива 16"));
         QCOMPARE(text("checkBox_Passager_16"), QString("Счетчик 16"));
         QCOMPARE(text("groupBox_LBS_Station2"), QString("Соседняя базовая станция № 2"));
-        QCOMPARE(text("label_TahoState_Text_Driver_1"), QString("Активность водителя:"));
+        QCOMPARE(text("label_TahoState_Text_Driver_1"), QString("Активность водителя 1:"));
         QCOMPARE(text("checkBox_TM"), QString("Ключ ТМ"));
         QCOMPARE(text("spinBox_CAN_Speed"), QString(" км/ч"));
         QCOMPARE(editor->findChild<QComboBox*>("comboBox_TahoState_Card_1")->itemText(3),
@@ -152,6 +140,17 @@ private slots:
             QCOMPARE(editor->findChild<QComboBox*>("comboBox_NaviState")->itemText(0),
                      QString("float point"));
         }
+    }
+
+    // After any switch: the speed in km/h, each tachograph driver's rows numbered, each LBS code
+    // under its own name.
+    void captions_data() { widgettexts::addLanguageRows(); }
+    void captions()
+    {
+        QFETCH(QStringList, languages);
+        const QStringList wrong = editorcaptions::wrongAfterSwitch<QOR_FormTmiTaru2>(
+            languages, "Country code (MCC)", "Network code (MNC)");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
     }
 
     // A language switch keeps each list's choice and the chosen event (by its code), so the records

@@ -488,7 +488,7 @@ private slots:
             // Longitudes take their whole range.
             {"doubleSpinBox_Lon", "groupBox_3", -180, 180, 55.45, 6, 0.0001, ""},
             {"doubleSpinBox_Alt", "groupBox_3", -1000, 10000, 1, 1, 1, " м"},
-            {"doubleSpinBox_Speed", "groupBox_3", 0, 100, 0, 1, 1, "  км"},
+            {"doubleSpinBox_Speed", "groupBox_3", 0, 300, 0, 1, 1, "  км/ч"},
             {"doubleSpinBox_Run", "groupBox_3", -100, 65535, 1, 1, 1, " км"},
             {"doubleSpinBox_Way", "groupBox_3", -100, 65535, 1, 1, 1, " км"},
             {"doubleSpinBox_CAN_FuelConsumption", "frame_CAN_FuelConsumption", -1, 429496729, 0, 1, 1, "  л"},
@@ -1043,7 +1043,7 @@ private slots:
                                       "валидная навигация",
                                       " км",
                                       " км",
-                                      "  км",
+                                      "  км/ч",
                                       "Основное"};
         QCOMPARE(m_pass.m_texts.mid(1, mainPage.size()), mainPage);
         // The page titles close their pages.

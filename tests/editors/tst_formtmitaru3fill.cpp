@@ -341,6 +341,13 @@ private slots:
     }
     void conversions() { checkField(); }
 
+    // The speed as typed, up to 300.0 km/h, goes out as the nearest float.
+    void typedSpeed_data() { addTypedSpeedRows(); }
+    void typedSpeed()
+    {
+        checkTypedSpeed([this] { return compose(); });
+    }
+
     // Fields packed from boxes, combo positions and small counts.
     void packed_data()
     {

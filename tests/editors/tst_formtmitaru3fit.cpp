@@ -24,6 +24,31 @@ QString firstCut(QWidget* pEditor, QWidgetList& shown)
     return cuts.value(0);
 }
 
+const QString kHexDigits = QStringLiteral("0123456789ABCDEF");
+
+// What of the widest sixteen hex digits the 8-byte parameters' edits scroll out of view, shown on
+// their page of the editor.
+QStringList scrolledEightByteValues(QWidget* pEditor)
+{
+    auto* tabs = pEditor->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    tabs->setCurrentWidget(pEditor->findChild<QWidget*>(QStringLiteral("tab_User")));
+    QCoreApplication::processEvents();
+    QStringList cuts;
+    for (int k = 1; k <= 3; ++k)
+    {
+        auto* edit = pEditor->findChild<QLineEdit*>(QStringLiteral("lineEdit_8Byte_%1").arg(k));
+        if (!edit || !edit->isVisible())
+        {
+            cuts << QStringLiteral("lineEdit_8Byte_%1 not shown").arg(k);
+            continue;
+        }
+        const QString strCut = widgettexts::scrolledText(edit, widgettexts::widestRun(edit, kHexDigits, 16));
+        if (!strCut.isEmpty())
+            cuts << strCut;
+    }
+    return cuts;
+}
+
 } // namespace
 
 class tst_FormTmiTaru3Fit : public QObject
@@ -67,6 +92,25 @@ private slots:
         const QString strCut = firstCut(editor, shown);
         QVERIFY2(strCut.isEmpty(), qPrintable(strCut));
         QVERIFY(shown.contains(editor->findChild<QWidget*>(QStringLiteral("checkBox_GeoZone_10"))));
+
+        const QStringList scrolled = scrolledEightByteValues(editor);
+        QVERIFY2(scrolled.isEmpty(), qPrintable(scrolled.join(QStringLiteral("; "))));
+    }
+
+    // The edits are sized from the font, not only for the one the form was drawn with.
+    void eightByteValuesInLargerFont()
+    {
+        const QFont original = QApplication::font();
+        QFont larger = original;
+        larger.setPointSizeF(original.pointSizeF() * 1.5);
+        QApplication::setFont(larger);
+        QOR_FormTmiTaru3 editor;
+        editor.show();
+        // The font goes back before any check can end the test.
+        const QStringList scrolled = QTest::qWaitForWindowExposed(&editor) ? scrolledEightByteValues(&editor)
+                                                                           : QStringList{"editor not shown"};
+        QApplication::setFont(original);
+        QVERIFY2(scrolled.isEmpty(), qPrintable(scrolled.join(QStringLiteral("; "))));
     }
 };
 

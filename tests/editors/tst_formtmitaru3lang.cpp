@@ -1,5 +1,6 @@
 // The TARU 3 editor after language switches in the real main window: no translation key shows, no
 // text is cut, and the switch keeps every list's choice and the chosen event.
+#include "editorcaptions.h"
 #include "qor_formsettingstaru.h"
 #include "qor_formtmitaru3.h"
 #include "qor_taru_emulator.h"
@@ -91,6 +92,17 @@ private slots:
         QCOMPARE(tabs->tabText(6), QString("Рефрижераторная установка"));
         QCOMPARE(editor->findChild<QDoubleSpinBox*>("doubleSpinBox_Alt")->suffix(), QString(" м"));
         QCOMPARE(editor->findChild<QComboBox*>("comboBox_DispCur")->itemText(16), QString("ДТП"));
+    }
+
+    // After any switch: the speed in km/h, each tachograph driver's rows numbered, each LBS code
+    // under its own name.
+    void captions_data() { widgettexts::addLanguageRows(); }
+    void captions()
+    {
+        QFETCH(QStringList, languages);
+        const QStringList wrong = editorcaptions::wrongAfterSwitch<QOR_FormTmiTaru3>(
+            languages, "Mobile country code (MCC)", "Mobile network code (MNC)");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
     }
 
     // A switch reloads the event names; the chosen event stays chosen, by its code.

@@ -158,11 +158,11 @@ QList<Spin> spinTable()
 QList<Double> doubleTable()
 {
     QList<Double> t;
-    // Main; the speed keeps Qt's range, rounded to one decimal
+    // Main
     addDoubles(t, {"doubleSpinBox_Lat"}, -90, 90, 6, 0.0001, 37.33);
     addDoubles(t, {"doubleSpinBox_Lon"}, -180, 180, 6, 0.0001, 55.45);
     addDoubles(t, {"doubleSpinBox_Alt"}, -1000, 10000, 1, 1);
-    addDoubles(t, {"doubleSpinBox_Speed"}, 0, 100, 1, 1);
+    addDoubles(t, {"doubleSpinBox_Speed"}, 0, 300, 1, 1);
     addDoubles(t, {"doubleSpinBox_Run", "doubleSpinBox_Way"}, -100, 65535, 1, 1);
     // Sensors
     addDoubles(t, seq("doubleSpinBox_HP_Temp_%1", 1, 4), -273.15, 1638.35, 2, 0.05);
@@ -739,7 +739,10 @@ private slots:
         QCOMPARE(get<QCheckBox>("checkBox_EcoDriving_Left_3")->maximumSize(), QSize(16, 16));
         QCOMPARE(get<QCheckBox>("checkBox_StateOut1_8")->maximumSize(), QSize(16, 16));
         QCOMPARE(get<QLineEdit>("lineEdit_TM")->maximumWidth(), 170);
-        QCOMPARE(get<QLineEdit>("lineEdit_8Byte_2")->maximumWidth(), 150);
+        // The 8-byte parameters keep a fixed width, the form's or wider (see the fit test).
+        QCOMPARE(get<QLineEdit>("lineEdit_8Byte_2")->maximumWidth(),
+                 get<QLineEdit>("lineEdit_8Byte_2")->minimumWidth());
+        QVERIFY(get<QLineEdit>("lineEdit_8Byte_2")->minimumWidth() >= 150);
         QCOMPARE(get<QComboBox>("comboBox_NaviValid")->maximumWidth(), 95);
         QCOMPARE(get<QLabel>("label_7")->maximumWidth(), 16);
         QCOMPARE(get<QLabel>("label_77")->minimumWidth(), 20);
@@ -798,7 +801,7 @@ private slots:
              "валидная навигация",
              " км",
              " км",
-             "  км",
+             "  км/ч",
              "Уровень GSM",
              "Моточасы (работа под нагрузкой)",
              "Моточасы (работа без нагрузки)",
@@ -987,8 +990,8 @@ private slots:
              "текущее",
              "Текущая базовая станция ",
              "Идентификатор соты (CellID)",
-             "Код сотовой сети (MCC)",
-             "Код страны (MNC)",
+             "Код страны (MCC)",
+             "Код сотовой сети (MNC)",
              "Уровень радиосигнала",
              "Код локальной зоны (LAC)",
              "Соседняя базовая станция №1",
@@ -1220,6 +1223,41 @@ private slots:
                          "frame_RefrIntensity", "frame_RefrTempWater", "frame_RefrPowerEngine",
                          "frame_RefrPowerNetwork", "frame_RefrError_Count_1", "frame_RefrError_2_3",
                          "frame_RefrErrorCode_4_6", "groupBox_RefrEngine", "frame_RefrCompressor"}));
+    }
+
+    // Each tyre group creates its rows (the sensor's values) first and then its check boxes (16
+    // before 15 in the last group); Tab follows the creation order.
+    void tyreFocusOrder()
+    {
+        QStringList want;
+        for (const QList<int>& group :
+             {QList<int>{1, 2}, QList<int>{3, 6}, QList<int>{7, 14}, QList<int>{15, 30}})
+        {
+            QStringList boxes;
+            for (int n = group[0]; n <= group[1]; ++n)
+            {
+                want << QString("spinBoxTires_Num_%1").arg(n) << QString("doubleSpinBox_Tires_Pres_%1").arg(n)
+                     << QString("spinBox_Tires_Temp_%1").arg(n);
+                boxes << QString("checkBox_TiresSensor_Num_%1").arg(n);
+            }
+            if (group[0] == 15)
+                boxes.swapItemsAt(0, 1);
+            want += boxes;
+        }
+        QWidget* page = get<QWidget>("tab_Tires");
+        QStringList order;
+        for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+                (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QCheckBox*>(w)))
+                order << w->objectName();
+        QCOMPARE(order, want);
+
+        QStringList children;
+        for (QObject* o : get<QWidget>("frame_Tires_1_2")->children())
+            if (o->isWidgetType())
+                children << o->objectName();
+        QCOMPARE(children, (QStringList{"frame_Tires_1", "frame_Tires_2", "checkBox_TiresSensor_Num_1",
+                                        "checkBox_TiresSensor_Num_2"}));
     }
 
     void scrollsWhenSmall()

@@ -576,7 +576,7 @@ void QOR_FormTmiTaru1::retranslate()
         {ui.label_17, "emul_090", nullptr},
         {ui.label_18, "emul_091", nullptr},
         {ui.doubleSpinBox_Alt, "const_006", " %1"},
-        {ui.doubleSpinBox_Speed, "const_007", " %1"},
+        {ui.doubleSpinBox_Speed, "const_013", " %1"},
         {ui.doubleSpinBox_Run, "const_007", " %1"},
         {ui.doubleSpinBox_Way, "const_007", " %1"},
         // page "sensors"

@@ -785,7 +785,7 @@ void QOR_FormTmiTaru2::retranslateTexts()
         {ui->label_17, "emul_090", nullptr},
         {ui->label_18, "emul_091", nullptr},
         {ui->doubleSpinBox_Alt, "const_006", " %1"},
-        {ui->doubleSpinBox_Speed, "const_007", " %1"},
+        {ui->doubleSpinBox_Speed, "const_013", " %1"},
         {ui->doubleSpinBox_Run, "const_007", " %1"},
         {ui->doubleSpinBox_Way, "const_007", " %1"},
         // page "sensors"
@@ -903,10 +903,10 @@ void QOR_FormTmiTaru2::retranslateTexts()
         // page "more"
         {ui->groupBox_Taho, "emul_131", nullptr},
         {ui->label_TahoMode_Text, "emul_133", "%1:"},
-        {ui->label_TahoState_Text_Driver_1, "emul_412", "%1:"},
-        {ui->label_TahoState_Text_Card_1, "emul_413", "%1:"},
-        {ui->label_TahoState_Text_Driver_2, "emul_412", "%1:"},
-        {ui->label_TahoState_Text_Card_2, "emul_413", "%1:"},
+        {ui->label_TahoState_Text_Driver_1, "emul_412", "%1 1:"},
+        {ui->label_TahoState_Text_Card_1, "emul_413", "%1 1:"},
+        {ui->label_TahoState_Text_Driver_2, "emul_412", "%1 2:"},
+        {ui->label_TahoState_Text_Card_2, "emul_413", "%1 2:"},
         {ui->checkBox_TahoFlagIgnition, "emul_427", nullptr},
         {ui->checkBox_TahoFlagMinus, "emul_428", nullptr},
         {ui->checkBox_TahoFlagMode1, "emul_429", nullptr},

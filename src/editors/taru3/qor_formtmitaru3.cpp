@@ -361,7 +361,7 @@ const CaptionSpec kCaptionSpecs[] = {
     {"checkBox_StateCnct_Service", nullptr, "RCS/RFU"},
     {"checkBox_StateCnct_Bluetooth", nullptr, "Bluetooth"},
     {"doubleSpinBox_Alt", "const_006", " %1"},
-    {"doubleSpinBox_Speed", "const_007", " %1"},
+    {"doubleSpinBox_Speed", "const_013", " %1"},
     {"doubleSpinBox_Run", "const_007", " %1"},
     {"doubleSpinBox_Way", "const_007", " %1"},
     // tab_Sensors
@@ -643,10 +643,8 @@ const CaptionSpec kCaptionSpecs[] = {
     {"groupBox_VAccelAxels", "emul_187", "%1"},
     {"groupBox_GeoZone", "emul_199", "%1"},
     {"label_TahoMode_Text", "emul_133", "%1:"},
-    {"label_TahoState_Text_Driver_1", "emul_412", "%1:"},
-    {"label_TahoState_Text_Card_1", "emul_413", "%1:"},
-    {"label_TahoState_Text_Driver_2", "emul_412", "%1:"},
-    {"label_TahoState_Text_Card_2", "emul_413", "%1:"},
+    {"label_TahoState_Text_Driver_%1", "emul_412", "%1 %2:", 1, 2, 0},
+    {"label_TahoState_Text_Card_%1", "emul_413", "%1 %2:", 1, 2, 0},
     {"label_TahoSpeed_Text", "emul_086", "%1:"},
     {"label_TahoOdometr_Text", "emul_135", "%1:"},
     {"label_TahoTime_Text", "emul_083", "%1:"},
@@ -817,6 +815,9 @@ void QOR_FormTmiTaru3::initForm()
     for (QWidget* pWidget : findChildren<QWidget*>())
         widgets.insert(pWidget->objectName(), pWidget);
     resolveWidgets(widgets);
+    // An 8-byte parameter's sixteen hex digits stay in view whatever the font.
+    for (QLineEdit* pEdit : {ui->lineEdit_8Byte_1, ui->lineEdit_8Byte_2, ui->lineEdit_8Byte_3})
+        fitLineEditToChars(pEdit, QStringLiteral("0123456789ABCDEF"), 16);
 
     // Every switch is connected once; its widgets then take the state of its box or radio as it
     // stands (all boxes unchecked, both by-volume radios checked), without a signal.
