@@ -8,10 +8,12 @@
 #include <functional>
 #include <limits>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
+class QObject;
 class QSpinBox;
 class QWidget;
 
@@ -51,6 +53,19 @@ inline qint32 scaledToInt32(double dValue, double dScale)
 {
     return clampedInt<qint32>(dValue * dScale);
 }
+
+// The pattern of an edit whose text becomes a number or digit bytes on the wire: nMin to nMax ASCII
+// digits. ('\d' would take the digits of other scripts too, which no conversion reads as digits.)
+QString asciiDigitsPattern(int nMin, int nMax);
+
+// Gives the edit its own validator, owned by pOwner, for nMin to nMax ASCII digits typed or pasted.
+void setAsciiDigitsValidator(QLineEdit* pEdit, int nMin, int nMax, QObject* pOwner);
+
+// A text of one or more ASCII digits and nothing else.
+bool isAsciiDigits(const QString& strText);
+
+// The TM key and the driver card take one to this many digits.
+constexpr int kDynamicItemDigits = 16;
 
 // Check boxes as bits: box k sets bit k - 1.
 template <int N> quint32 packBoxes(const QCheckBox* const (&boxes)[N]);
@@ -108,8 +123,9 @@ template <typename Form> void setMileageByCommand(Form& form, float fMileage)
 void sendStateRecord(const uchar* pBuf, int nLen, const QString& strText, bool bAnswer);
 
 // The extended record's dynamic part: the TM key item (type 1, 8 bytes) and then the driver card
-// item (type 2, 16 bytes), each as its box says, with its log text. A key that is no number is 0;
-// the card's characters are cut to their 16 bytes and zero-padded. pBuf takes at least
+// item (type 2, 16 bytes), each as its box says, with its log text. A key that is not ASCII digits
+// or beyond int64 is 0; the card's digits are cut to their 16 bytes and zero-padded, and a card that
+// is not ASCII digits is all zeros. pBuf takes at least
 // kTmiExtEditorDynamicMax bytes.
 QString buildDynamicPart(const QCheckBox* pTm, const QLineEdit* pTmKey, const QCheckBox* pCard,
                          const QLineEdit* pCardText, uchar* pBuf, int* pLen);

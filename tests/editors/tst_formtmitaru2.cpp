@@ -1,5 +1,6 @@
 // The TARU 2 value editor on its own (no main window): no-data states and their switches, the
 // field mask, record numbers, the extended record's dynamic part, commands and run-time texts.
+#include "digitentry.h"
 #include "formwidgets.h"
 #include "qor_formtmitaru2.h"
 #include "tmiclock.h"
@@ -326,6 +327,16 @@ private slots:
         }
     }
 
+    // The TM key and the card take ASCII digits only, typed or pasted: the record keeps what they show.
+    void foreignDigitsRefused_data()
+    {
+        digitentry::addForeignDigitRows({"lineEdit_TM", "lineEdit_CardDriver"});
+    }
+    void foreignDigitsRefused()
+    {
+        digitentry::checkDynamicItemRow(m_form.get(), kHead, [this] { return composeExt(); });
+    }
+
     // Each field bit alone enables exactly its own widget (or container) of the table.
     void maskBitTable_data()
     {
@@ -462,6 +473,13 @@ private slots:
             << QByteArray::fromHex("01080000000000000000") + QByteArray::fromHex("0210") + zeros
             << "Packet type = 1 Len = 8 TM =  \r\n"
                "Packet type = 2 Len = 16 Card Driver =  \r\n";
+        // Text set from code may hold digits of other scripts: none of them counts as a digit.
+        QTest::addRow("%s", "key of other digits is 0")
+            << true << QString("1\u0661") << false << "" << QByteArray::fromHex("01080000000000000000")
+            << "Packet type = 1 Len = 8 TM = 1\u0661 \r\n";
+        QTest::addRow("%s", "card of other digits is zeros")
+            << false << "" << true << QString("12\u0967\uFF11") << QByteArray::fromHex("0210") + zeros
+            << "Packet type = 2 Len = 16 Card Driver = 12\u0967\uFF11 \r\n";
         QTest::addRow("%s", "card of 20 characters keeps 16")
             << false << "" << true << "12345678901234567890"
             << QByteArray::fromHex("0210") + "1234567890123456"

@@ -1,5 +1,6 @@
 // The TARU 3 value editor on its own (no main window): the start state, the value-present switches,
 // the widgets each field bit enables, extended records, record numbers, commands and run-time texts.
+#include "digitentry.h"
 #include "formwidgets.h"
 #include "qor_formtmitaru3.h"
 #include "tmiclock.h"
@@ -609,6 +610,14 @@ private slots:
         QTest::addRow("card 20 digits cut") << false << "" << true << "12345678901234567890"
                                             << QByteArray::fromHex("0210") + "1234567890123456"
                                             << "Packet type = 2 Len = 16 Card Driver = 1234567890123456 \r\n";
+        // Text set from code may hold digits of other scripts: none of them counts as a digit.
+        QTest::addRow("tm of other digits is 0")
+            << true << QString("1\u0661") << false << "" << QByteArray::fromHex("01080000000000000000")
+            << "Packet type = 1 Len = 8 TM = 1\u0661 \r\n";
+        QTest::addRow("card of other digits is zeros")
+            << false << "" << true << QString("12\u0967\uFF11")
+            << QByteArray::fromHex("0210") + QByteArray(16, '\0')
+            << "Packet type = 2 Len = 16 Card Driver = 12\u0967\uFF11 \r\n";
         QTest::addRow("both")
             << true << "12345" << true << "7"
             << key12345 + QByteArray::fromHex("0210") + "7" + QByteArray(15, '\0')
@@ -672,6 +681,16 @@ private slots:
         key->clear();
         QVERIFY(!key->hasAcceptableInput()); // one digit at least, but it may stand empty while typing
         QCOMPARE(key->text(), QString());
+    }
+
+    // The TM key and the card take ASCII digits only, typed or pasted: the record keeps what they show.
+    void foreignDigitsRefused_data()
+    {
+        digitentry::addForeignDigitRows({"lineEdit_TM", "lineEdit_CardDriver"});
+    }
+    void foreignDigitsRefused()
+    {
+        digitentry::checkDynamicItemRow(m_form.get(), 41, [this] { return extRecord(); });
     }
 
     // Without a main window commands change their widgets, pick their events by the decimal name,

@@ -9,7 +9,6 @@
 #include "tmirecord_taru2.h"
 
 #include <QMetaMethod>
-#include <QRegExpValidator>
 #include <QVector>
 
 #include <cstring>
@@ -24,9 +23,6 @@ constexpr int kSendBufferSize = kTmiSizeTaru2;
 
 // The mask a new TARU 2 record object starts with: field bits 0, 1 and 7 to 13.
 const char kRecordDefaultMask[kMaskBytesTaru2] = {char(0xC1), char(0xFC)};
-
-// The TM key and the card number: one digit, then at most fifteen more.
-const char* const kDigitsPattern = "[0-9]\\d{0,15}";
 
 const QString kPercentSuffix = QStringLiteral("  %");
 
@@ -111,9 +107,8 @@ void QOR_FormTmiTaru2::initForm()
 
     connectPresenceSlots();
 
-    const QRegExp rxDigits(QString::fromLatin1(kDigitsPattern), Qt::CaseSensitive, QRegExp::RegExp);
-    ui->lineEdit_TM->setValidator(new QRegExpValidator(rxDigits, this));
-    ui->lineEdit_CardDriver->setValidator(new QRegExpValidator(rxDigits, this));
+    setAsciiDigitsValidator(ui->lineEdit_TM, 1, kDynamicItemDigits, this);
+    setAsciiDigitsValidator(ui->lineEdit_CardDriver, 1, kDynamicItemDigits, this);
 }
 
 // Each sender drives the slot of the same place in the class's slot list; then every value takes

@@ -844,7 +844,7 @@ void QOR_FormTmiTaru3::initForm()
     const std::pair<QStringList, QString> aValidators[] = {
         {hexEdits, QStringLiteral("^[0-9A-F]{0,16}$")},
         {{QStringLiteral("lineEdit_TM"), QStringLiteral("lineEdit_CardDriver")},
-         QStringLiteral("[0-9]\\d{0,15}")}};
+         asciiDigitsPattern(1, kDynamicItemDigits)}};
     for (const auto& validator : aValidators)
         for (const QString& strName : validator.first)
             if (auto* pEdit = qobject_cast<QLineEdit*>(widgets.value(strName)))
