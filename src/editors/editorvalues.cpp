@@ -119,7 +119,11 @@ int applyOutputCommand(QCheckBox* const (&outputs)[4], int nNum, bool bState)
 
 void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage)
 {
-    if (!qIsNaN(fMileage))
+    if (qIsNaN(fMileage))
+        return;
+    if (qIsInf(fMileage))
+        pRun->setValue(fMileage > 0 ? pRun->maximum() : pRun->minimum());
+    else
         pRun->setValue(double(fMileage));
 }
 

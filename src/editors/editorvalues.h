@@ -93,7 +93,8 @@ int selectedEventCode(const QComboBox* pBox);
 // and gives its event code; a number the terminal lacks changes nothing and gives 0.
 int applyInputCommand(QCheckBox* const (&inputs)[8], int nNum, bool bState);
 int applyOutputCommand(QCheckBox* const (&outputs)[4], int nNum, bool bState);
-// The box keeps the mileage within its range; a mileage that is no number leaves it as it is.
+// The box keeps the mileage within its range (an infinity at the bound of its sign); a mileage that
+// is no number leaves it as it is.
 void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage);
 
 // The same commands on an editor form (the three forms name these widgets alike): the box set and the

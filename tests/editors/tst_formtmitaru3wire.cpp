@@ -245,6 +245,21 @@ private slots:
         QCOMPARE(numPage()->value(), 12);
     }
 
+    // Every mileage command is answered with the state: the box keeps the value within its range.
+    void mileageCommands_data() { addMileageRows(); }
+    void mileageCommands()
+    {
+        QFETCH(double, shown);
+        numPage()->setValue(12);
+        QByteArray body;
+        answerMileageRow(kBody, &body);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(body.mid(kAtRun, 4), wire::floatBytes(float(shown)));
+        QCOMPARE(u16At(body, kAtCode), sentCode(0xA212));
+        QCOMPARE(u32At(body, kAtNumPage), 12u);
+    }
+
     void connectionCommands()
     {
         numPage()->setValue(10);
