@@ -61,6 +61,12 @@ quint32 packBoxes(const QCheckBox* const* pBoxes, int nCount)
     return nBits;
 }
 
+void enableByPresenceBox(QWidget* pValue, const QAbstractButton* pPresent)
+{
+    // The check box's own state, whatever its containers: the mask sets it directly.
+    pValue->setEnabled(pPresent->isChecked() && pPresent->isEnabledTo(pPresent->parentWidget()));
+}
+
 void setWidgetText(QWidget* pWidget, const QString& strText)
 {
     if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))

@@ -75,6 +75,11 @@ template <int N> quint32 packBoxes(const QCheckBox* const (&boxes)[N])
     return packBoxes(boxes, N);
 }
 
+// A value beside the check box that marks it present, both under one field bit (the GSM level): the
+// mask enables the check box, and the value takes input only while its check box is itself enabled
+// and checked. Call it after either changes.
+void enableByPresenceBox(QWidget* pValue, const QAbstractButton* pPresent);
+
 // Sets the visible text of a caption widget: group title, button or label text, or a box's suffix.
 void setWidgetText(QWidget* pWidget, const QString& strText);
 

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -157,6 +158,40 @@ protected:
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), shown);
         QCOMPARE(w<QComboBox>("comboBox_Code")->currentText(), m_window->getEventName(0xA212));
         QCOMPARE(m_server->untilProbe(), QByteArray()); // one answer per command
+    }
+
+    // The GSM level's check box clear or checked: the level box is editable only while checked, and
+    // what is typed over it goes out only then.
+    static void addGsmRows()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<int>("gsm");
+        QTest::addRow("%s", "clear: the no-data marker") << false << "50" << false << 99;
+        QTest::addRow("%s", "checked: the typed level") << true << "17" << true << 17;
+    }
+
+    // After Start the GSM bit leaves the level box to its check box, and so after the structure
+    // dialog's OK applies the mask again: the row's check box set and its text typed over the level
+    // box (ignored while disabled), the state answering "*?A" (nBody bytes) carries the row's level,
+    // as gsmOf reads it.
+    void checkGsmRow(int nBody, const std::function<int(const QByteArray&)>& gsmOf)
+    {
+        QFETCH(bool, checked);
+        QFETCH(QString, typed);
+        auto* pLevel = w<QSpinBox>("spinBox_LevelGSM");
+        QVERIFY(!pLevel->isEnabled()); // its check box clear
+        QVERIFY(w<QCheckBox>("checkBox_GSM")->isEnabled());
+        w<QCheckBox>("checkBox_GSM")->setChecked(checked);
+        pLevel->selectAll();
+        QTest::keyClicks(pLevel, typed);
+        m_window->findChild<QOR_FormSettingsTARU*>()->slot_pressed_Ok();
+        QTEST(pLevel->isEnabled(), "editable");
+        m_server->send(wire::packet("*?A"));
+        const QByteArray body = takeStateBody("*#A", nBody);
+        QCOMPARE(body.size(), nBody);
+        QTEST(gsmOf(body), "gsm");
     }
 
     // On the track page an input command, a mileage, a state request and an acknowledgement reach

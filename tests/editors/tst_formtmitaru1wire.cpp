@@ -197,6 +197,13 @@ private slots:
         QCOMPARE(v.value(0).toLongLong(), 12);
     }
 
+    void gsmAfterMask_data() { addGsmRows(); }
+    void gsmAfterMask()
+    {
+        checkGsmRow(kBody,
+                    [](const QByteArray& body) { return int(decodeBody(body).value(6, -1).toLongLong()); });
+    }
+
     void connectionCommands()
     {
         numPage()->setValue(7);

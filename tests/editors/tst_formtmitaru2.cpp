@@ -22,7 +22,7 @@ QStringList bitWidgets()
 {
     QStringList names = {
         "spinBox_NumPage",     "comboBox_Code",       "label_Time",        "groupBox_State",
-        "groupBox_Module1",    "spinBox_Module2",     "spinBox_LevelGSM",  "groupBox_StateNGauge",
+        "groupBox_Module1",    "spinBox_Module2",     "checkBox_GSM",      "groupBox_StateNGauge",
         "label_LastTime",      "doubleSpinBox_Lat",   "doubleSpinBox_Lon", "doubleSpinBox_Alt",
         "doubleSpinBox_Speed", "spinBox_Course",      "doubleSpinBox_Run", "doubleSpinBox_Way",
         "spinBox_AllSeconds",  "spinBox_SecondsLast", "spinBox_Power",     "spinBox_Reserv"};
@@ -371,7 +371,8 @@ private slots:
         QVERIFY(check("checkBox_CAN_TimeTO")->isEnabled());
         QVERIFY(!spin("spinBox_CAN_TimeTO")->isEnabled()); // still no data inside an enabled frame
         QVERIFY(!w<QFrame>("frame_Tires_20")->isEnabled());
-        QVERIFY(spin("spinBox_LevelGSM")->isEnabled()); // bit 6 drives the box itself
+        QVERIFY(check("checkBox_GSM")->isEnabled());     // bit 6 drives the check box itself
+        QVERIFY(!spin("spinBox_LevelGSM")->isEnabled()); // still no data beside it
         QCOMPARE(spin("spinBox_LevelGSM")->value(), 99);
 
         QByteArray noTyres = all;
@@ -380,7 +381,7 @@ private slots:
         check("checkBox_TiresSensor_Num_20")->setChecked(true);
         QVERIFY(!spin("spinBox_Tires_Temp_20")->isEnabled());
         QVERIFY(w<QFrame>("frame_Tires_7_14")->isEnabled());
-        QVERIFY(check("checkBox_GSM")->isEnabled()); // outside every container of the mask
+        QVERIFY(check("checkBox_GSM")->isEnabled()); // bit 6 still set
     }
 
     // Before any mask: the record object's default mask (bits 0, 1, 7 to 13); a mask of another size

@@ -291,6 +291,12 @@ private slots:
         QCOMPARE(v.value("NumPage"), quint64(41));
     }
 
+    void gsmAfterMask_data() { addGsmRows(); }
+    void gsmAfterMask()
+    {
+        checkGsmRow(kBody, [](const QByteArray& body) { return int(decodeBody(body).value("GSM", 1000)); });
+    }
+
     void connectionCommands()
     {
         numPage()->setValue(41);

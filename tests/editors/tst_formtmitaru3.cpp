@@ -42,7 +42,7 @@ float floatAt(const QByteArray& b, int at)
     return f;
 }
 
-// The widget (or container) of each field bit, in bit order; bit 6 enables two.
+// The widget (or container) of each field bit, in bit order.
 QStringList maskTargets()
 {
     auto run = [](const char* pattern, int from, int to)
@@ -54,7 +54,7 @@ QStringList maskTargets()
     };
     QStringList t = {
         "spinBox_NumPage",     "comboBox_Code",       "label_Time",        "groupBox_State",
-        "groupBox_Module1",    "groupBox_Module2",    "spinBox_LevelGSM",  "groupBox_StateNGauge",
+        "groupBox_Module1",    "groupBox_Module2",    "checkBox_GSM",      "groupBox_StateNGauge",
         "label_LastTime",      "doubleSpinBox_Lat",   "doubleSpinBox_Lon", "doubleSpinBox_Alt",
         "doubleSpinBox_Speed", "spinBox_Course",      "doubleSpinBox_Run", "doubleSpinBox_Way",
         "spinBox_AllSeconds",  "spinBox_SecondsLast", "spinBox_Power",     "spinBox_Reserv"};
@@ -482,7 +482,7 @@ private slots:
         setMask(mask);
         for (int i = 0; i < targets.size(); ++i)
             QVERIFY2(w<QWidget>(targets[i])->isEnabled() == (i == bit), qPrintable(targets[i]));
-        QCOMPARE(check("checkBox_GSM")->isEnabled(), bit == 6);
+        QVERIFY(!spin("spinBox_LevelGSM")->isEnabled()); // its check box is clear
         // Widgets outside the table keep their state.
         QVERIFY(check("checkBox_TM")->isEnabled());
         QVERIFY(w<QGroupBox>("groupBox_Dynamic")->isEnabled());
@@ -494,7 +494,6 @@ private slots:
         setMask(QByteArray(32, '\0'));
         for (const QString& name : maskTargets())
             QVERIFY2(!w<QWidget>(name)->isEnabled(), qPrintable(name));
-        QVERIFY(!check("checkBox_GSM")->isEnabled());
         // Nothing but the extended record's items stays usable.
         for (QWidget* p : m_form->findChildren<QWidget*>())
         {
@@ -512,7 +511,7 @@ private slots:
         setMask(fullMask());
         for (const QString& name : maskTargets())
             QVERIFY2(w<QWidget>(name)->isEnabled(), qPrintable(name));
-        QVERIFY(spin("spinBox_LevelGSM")->isEnabled()); // bit 6 sets the box itself
+        QVERIFY(!spin("spinBox_LevelGSM")->isEnabled()); // bit 6 sets its check box, which is clear
         QCOMPARE(spin("spinBox_LevelGSM")->value(), 99);
         QVERIFY(!spin("spinBox_Temp_1")->isEnabled()); // still without data
         QVERIFY(check("checkBox_Temp_1")->isEnabled());

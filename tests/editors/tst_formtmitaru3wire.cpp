@@ -18,6 +18,7 @@ constexpr int kExtHead = 41;
 // Offsets of the fields the commands change, in a record under the full mask.
 constexpr int kAtNumPage = 0;
 constexpr int kAtCode = 4;
+constexpr int kAtGsm = 13;
 constexpr int kAtRun = 37;
 constexpr int kAtStateIn1 = 69;
 constexpr int kAtStateOut1 = 71;
@@ -258,6 +259,12 @@ private slots:
         QCOMPARE(body.mid(kAtRun, 4), wire::floatBytes(float(shown)));
         QCOMPARE(u16At(body, kAtCode), sentCode(0xA212));
         QCOMPARE(u32At(body, kAtNumPage), 12u);
+    }
+
+    void gsmAfterMask_data() { addGsmRows(); }
+    void gsmAfterMask()
+    {
+        checkGsmRow(kBody, [](const QByteArray& body) { return int(quint8(body[kAtGsm])); });
     }
 
     void connectionCommands()

@@ -226,6 +226,7 @@ void QOR_FormTmiTaru2::connectPresenceSlots()
 void QOR_FormTmiTaru2::slot_stateChanged_GSM(int nState)
 {
     applyPresenceHigh(ui->spinBox_LevelGSM, nState != 0, 31, 99);
+    enableByPresenceBox(ui->spinBox_LevelGSM, ui->checkBox_GSM);
 }
 
 #define TARU2_TEMP_SLOT(N)                                                                                   \
@@ -588,7 +589,7 @@ void QOR_FormTmiTaru2::enableByStruct()
         ui->groupBox_State,
         ui->groupBox_Module1,
         ui->spinBox_Module2,
-        ui->spinBox_LevelGSM,
+        ui->checkBox_GSM,
         ui->groupBox_StateNGauge,
         ui->label_LastTime,
         ui->doubleSpinBox_Lat,
@@ -709,6 +710,8 @@ void QOR_FormTmiTaru2::enableByStruct()
     const auto* pMask = reinterpret_cast<const unsigned char*>(m_StructBytes);
     for (int nBit = 0; nBit < kCountBitsTaru2; ++nBit)
         aWidgets[nBit]->setEnabled(isMaskBitSet(pMask, kMaskBytesTaru2, nBit));
+    // The GSM bit enables its check box; the level follows the box.
+    enableByPresenceBox(ui->spinBox_LevelGSM, ui->checkBox_GSM);
 }
 
 void QOR_FormTmiTaru2::setEventList(QStringList list)
