@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegExpValidator>
 #include <QSpinBox>
 
 #include <cstring>
@@ -30,6 +31,27 @@ static_assert(2 + kItemTmKeySize + 2 + kItemDriverCardSize == kTmiExtEditorDynam
 
 } // namespace
 
+QString asciiDigitsPattern(int nMin, int nMax)
+{
+    return QStringLiteral("[0-9]{%1,%2}").arg(nMin).arg(nMax);
+}
+
+void setAsciiDigitsValidator(QLineEdit* pEdit, int nMin, int nMax, QObject* pOwner)
+{
+    const QRegExp rxDigits(asciiDigitsPattern(nMin, nMax), Qt::CaseSensitive, QRegExp::RegExp);
+    pEdit->setValidator(new QRegExpValidator(rxDigits, pOwner));
+}
+
+bool isAsciiDigits(const QString& strText)
+{
+    if (strText.isEmpty())
+        return false;
+    for (QChar c : strText)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 quint32 packBoxes(const QCheckBox* const* pBoxes, int nCount)
 {
     quint32 nBits = 0;
@@ -37,6 +59,12 @@ quint32 packBoxes(const QCheckBox* const* pBoxes, int nCount)
         if (pBoxes[k]->isChecked())
             nBits |= 1u << k;
     return nBits;
+}
+
+void enableByPresenceBox(QWidget* pValue, const QAbstractButton* pPresent)
+{
+    // The check box's own state, whatever its containers: the mask sets it directly.
+    pValue->setEnabled(pPresent->isChecked() && pPresent->isEnabledTo(pPresent->parentWidget()));
 }
 
 void setWidgetText(QWidget* pWidget, const QString& strText)
@@ -97,7 +125,11 @@ int applyOutputCommand(QCheckBox* const (&outputs)[4], int nNum, bool bState)
 
 void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage)
 {
-    if (!qIsNaN(fMileage))
+    if (qIsNaN(fMileage))
+        return;
+    if (qIsInf(fMileage))
+        pRun->setValue(fMileage > 0 ? pRun->maximum() : pRun->minimum());
+    else
         pRun->setValue(double(fMileage));
 }
 
@@ -132,7 +164,7 @@ QString buildDynamicPart(const QCheckBox* pTm, const QLineEdit* pTmKey, const QC
     {
         itemHead(kItemTmKey, kItemTmKeySize);
         const QString strKey = pTmKey->text();
-        const quint64 nKey = quint64(strKey.toLongLong(nullptr, 10));
+        const quint64 nKey = isAsciiDigits(strKey) ? quint64(strKey.toLongLong(nullptr, 10)) : 0;
         for (int i = 0; i < kItemTmKeySize; ++i)
             pBuf[n++] = uchar(nKey >> (8 * i));
         strText += QStringLiteral("TM = %1 ").arg(strKey) + QStringLiteral("\r\n");
@@ -141,7 +173,8 @@ QString buildDynamicPart(const QCheckBox* pTm, const QLineEdit* pTmKey, const QC
     {
         itemHead(kItemDriverCard, kItemDriverCardSize);
         const QString strCard = pCardText->text();
-        const QByteArray card = strCard.toLocal8Bit().left(kItemDriverCardSize);
+        const QByteArray card =
+            isAsciiDigits(strCard) ? strCard.toLatin1().left(kItemDriverCardSize) : QByteArray();
         std::memset(pBuf + n, 0, kItemDriverCardSize);
         std::memcpy(pBuf + n, card.constData(), size_t(card.size()));
         n += kItemDriverCardSize;

@@ -8,10 +8,12 @@
 #include <functional>
 #include <limits>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
+class QObject;
 class QSpinBox;
 class QWidget;
 
@@ -52,6 +54,19 @@ inline qint32 scaledToInt32(double dValue, double dScale)
     return clampedInt<qint32>(dValue * dScale);
 }
 
+// The pattern of an edit whose text becomes a number or digit bytes on the wire: nMin to nMax ASCII
+// digits. ('\d' would take the digits of other scripts too, which no conversion reads as digits.)
+QString asciiDigitsPattern(int nMin, int nMax);
+
+// Gives the edit its own validator, owned by pOwner, for nMin to nMax ASCII digits typed or pasted.
+void setAsciiDigitsValidator(QLineEdit* pEdit, int nMin, int nMax, QObject* pOwner);
+
+// A text of one or more ASCII digits and nothing else.
+bool isAsciiDigits(const QString& strText);
+
+// The TM key and the driver card take one to this many digits.
+constexpr int kDynamicItemDigits = 16;
+
 // Check boxes as bits: box k sets bit k - 1.
 template <int N> quint32 packBoxes(const QCheckBox* const (&boxes)[N]);
 quint32 packBoxes(const QCheckBox* const* pBoxes, int nCount);
@@ -59,6 +74,11 @@ template <int N> quint32 packBoxes(const QCheckBox* const (&boxes)[N])
 {
     return packBoxes(boxes, N);
 }
+
+// A value beside the check box that marks it present, both under one field bit (the GSM level): the
+// mask enables the check box, and the value takes input only while its check box is itself enabled
+// and checked. Call it after either changes.
+void enableByPresenceBox(QWidget* pValue, const QAbstractButton* pPresent);
 
 // Sets the visible text of a caption widget: group title, button or label text, or a box's suffix.
 void setWidgetText(QWidget* pWidget, const QString& strText);
@@ -78,7 +98,8 @@ int selectedEventCode(const QComboBox* pBox);
 // and gives its event code; a number the terminal lacks changes nothing and gives 0.
 int applyInputCommand(QCheckBox* const (&inputs)[8], int nNum, bool bState);
 int applyOutputCommand(QCheckBox* const (&outputs)[4], int nNum, bool bState);
-// The box keeps the mileage within its range; a mileage that is no number leaves it as it is.
+// The box keeps the mileage within its range (an infinity at the bound of its sign); a mileage that
+// is no number leaves it as it is.
 void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage);
 
 // The same commands on an editor form (the three forms name these widgets alike): the box set and the
@@ -108,8 +129,9 @@ template <typename Form> void setMileageByCommand(Form& form, float fMileage)
 void sendStateRecord(const uchar* pBuf, int nLen, const QString& strText, bool bAnswer);
 
 // The extended record's dynamic part: the TM key item (type 1, 8 bytes) and then the driver card
-// item (type 2, 16 bytes), each as its box says, with its log text. A key that is no number is 0;
-// the card's characters are cut to their 16 bytes and zero-padded. pBuf takes at least
+// item (type 2, 16 bytes), each as its box says, with its log text. A key that is not ASCII digits
+// or beyond int64 is 0; the card's digits are cut to their 16 bytes and zero-padded, and a card that
+// is not ASCII digits is all zeros. pBuf takes at least
 // kTmiExtEditorDynamicMax bytes.
 QString buildDynamicPart(const QCheckBox* pTm, const QLineEdit* pTmKey, const QCheckBox* pCard,
                          const QLineEdit* pCardText, uchar* pBuf, int* pLen);

@@ -824,11 +824,11 @@ void Qor_SocketTaru::onCmdMileage(const quint8* packet, int n)
     float mileage = 0;
     std::memcpy(&mileage, &raw, sizeof mileage);
     logCommand(packet, n, QStringLiteral("---=   %1  *!MLG:\r\n").arg(tr("emul_468")));
+    const QString strMileage = QString::number(double(mileage), 'g', 9);
+    // The editor still answers: its box holds an infinity at its bound and keeps its value for NaN.
     if (!std::isfinite(mileage))
-    {
-        logText(QStringLiteral("Bad response: the mileage is not a finite number"));
-        return;
-    }
-    forward(QStringLiteral("setMileage %1").arg(double(mileage), 0, 'g', 9),
+        logText(QStringLiteral("Mileage %1 is not a finite number: the mileage box keeps to its range")
+                    .arg(strMileage));
+    forward(QStringLiteral("setMileage %1").arg(strMileage),
             [mileage](QOR_TARU_Emulator* w) { w->setMileage(mileage); });
 }

@@ -3,17 +3,20 @@
 #include "ui_main_widget_start.h"
 
 #include "cserializeitem.h"
+#include "editorvalues.h"
 #include "qor_taru_emulator.h"
 #include "wheelfocusfilter.h"
 
 #include <QDockWidget>
 #include <QLayout>
-#include <QRegExpValidator>
 
 namespace
 {
 // The frame's least width in the form; captions of the current language may need more.
 const int kFrameMinWidth = 300;
+
+// The identifiers are uint32: at most ten digits.
+const int kIdDigits = 10;
 
 // A settings or form text read as a decimal number; anything else is 0. The identifiers go on the
 // wire as uint32, so numbers up to 4294967295 keep their bits in the int.
@@ -65,9 +68,11 @@ void Main_Widget_Start::initForm()
     connect(ui->radioButton_File, &QRadioButton::toggled, this,
             &Main_Widget_Start::slot_pressed_BtnSelectTypeEmul);
 
-    const QRegExp rxPart(QStringLiteral("^\\d{0,3}$"), Qt::CaseSensitive, QRegExp::RegExp);
+    // ASCII digits only: the address goes to the socket as text, the identifiers into the header.
     for (QLineEdit* pEdit : {ui->lineEdit_IP_1, ui->lineEdit_IP_2, ui->lineEdit_IP_3, ui->lineEdit_IP_4})
-        pEdit->setValidator(new QRegExpValidator(rxPart, this));
+        EditorValues::setAsciiDigitsValidator(pEdit, 0, 3, this);
+    for (QLineEdit* pEdit : {ui->lineEdit_IdDc, ui->lineEdit_IdObj})
+        EditorValues::setAsciiDigitsValidator(pEdit, 0, kIdDigits, this);
 
     // The form's 60 pixels cut five-digit ports.
     ui->spinBox_Port->setFixedWidth(

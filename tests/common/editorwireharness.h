@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <functional>
+#include <limits>
 #include <memory>
 
 template <typename Editor> class EditorWireHarness
@@ -126,6 +128,70 @@ protected:
             return false;
         m_server->clear();
         return true;
+    }
+
+    // Mileage commands beside a finite one: the value the server sends and the box's value after it,
+    // the box starting at 500.0.
+    static void addMileageRows()
+    {
+        QTest::addColumn<float>("mileage");
+        QTest::addColumn<double>("shown");
+        const float fInf = std::numeric_limits<float>::infinity();
+        QTest::addRow("%s", "finite") << 1234.5f << 1234.5;
+        QTest::addRow("%s", "+inf held at the maximum") << fInf << 65535.0;
+        QTest::addRow("%s", "-inf held at the minimum") << -fInf << -100.0;
+        QTest::addRow("%s", "NaN keeps the box") << std::numeric_limits<float>::quiet_NaN() << 500.0;
+    }
+
+    // The row's mileage command, sent while the box shows 500.0 and no event is chosen: the box shows
+    // the row's value, the mileage event is chosen and exactly one "*@C" state answers, whose body of
+    // nBody bytes goes to *pBody.
+    void answerMileageRow(int nBody, QByteArray* pBody)
+    {
+        QFETCH(float, mileage);
+        QFETCH(double, shown);
+        w<QDoubleSpinBox>("doubleSpinBox_Run")->setValue(500.0);
+        w<QComboBox>("comboBox_Code")->setCurrentIndex(-1);
+        m_server->send(wire::packet("*!MLG:" + wire::floatBytes(mileage)));
+        *pBody = takeStateBody("*@C", nBody);
+        QCOMPARE(pBody->size(), nBody);
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), shown);
+        QCOMPARE(w<QComboBox>("comboBox_Code")->currentText(), m_window->getEventName(0xA212));
+        QCOMPARE(m_server->untilProbe(), QByteArray()); // one answer per command
+    }
+
+    // The GSM level's check box clear or checked: the level box is editable only while checked, and
+    // what is typed over it goes out only then.
+    static void addGsmRows()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<int>("gsm");
+        QTest::addRow("%s", "clear: the no-data marker") << false << "50" << false << 99;
+        QTest::addRow("%s", "checked: the typed level") << true << "17" << true << 17;
+    }
+
+    // After Start the GSM bit leaves the level box to its check box, and so after the structure
+    // dialog's OK applies the mask again: the row's check box set and its text typed over the level
+    // box (ignored while disabled), the state answering "*?A" (nBody bytes) carries the row's level,
+    // as gsmOf reads it.
+    void checkGsmRow(int nBody, const std::function<int(const QByteArray&)>& gsmOf)
+    {
+        QFETCH(bool, checked);
+        QFETCH(QString, typed);
+        auto* pLevel = w<QSpinBox>("spinBox_LevelGSM");
+        QVERIFY(!pLevel->isEnabled()); // its check box clear
+        QVERIFY(w<QCheckBox>("checkBox_GSM")->isEnabled());
+        w<QCheckBox>("checkBox_GSM")->setChecked(checked);
+        pLevel->selectAll();
+        QTest::keyClicks(pLevel, typed);
+        m_window->findChild<QOR_FormSettingsTARU*>()->slot_pressed_Ok();
+        QTEST(pLevel->isEnabled(), "editable");
+        m_server->send(wire::packet("*?A"));
+        const QByteArray body = takeStateBody("*#A", nBody);
+        QCOMPARE(body.size(), nBody);
+        QTEST(gsmOf(body), "gsm");
     }
 
     // On the track page an input command, a mileage, a state request and an acknowledgement reach

@@ -309,8 +309,8 @@ private slots:
             QVERIFY2(!spin(name)->isEnabled(), name);
         QVERIFY(!w<QLabel>("label_LastTime")->isEnabled());
         QVERIFY(!dspin("doubleSpinBox_Lat")->isEnabled());
-        // Labels, the GSM box and the frames of several fields are never disabled by the mask.
-        QVERIFY(check("checkBox_GSM")->isEnabled());
+        // The GSM bit takes its check box; labels and the frames of several fields are never disabled.
+        QVERIFY(!check("checkBox_GSM")->isEnabled());
         QVERIFY(w<QLabel>("label_CAN_EngineTime")->isEnabled());
         QVERIFY(w<QGroupBox>("groupBox")->isEnabled());
         QVERIFY(w<QLabel>("label_10")->isEnabled());
@@ -323,7 +323,8 @@ private slots:
         QVERIFY(w<QFrame>("frame_CAN_TimeTO")->isEnabled());
         QVERIFY(!spin("spinBox_CAN_TimeTO")->isEnabled()); // still no data inside an enabled frame
         QVERIFY(check("checkBox_CAN_TimeTO")->isEnabled());
-        QVERIFY(spin("spinBox_LevelGSM")->isEnabled()); // bit 6 enables the box itself
+        QVERIFY(check("checkBox_GSM")->isEnabled());
+        QVERIFY(!spin("spinBox_LevelGSM")->isEnabled()); // still no data beside an enabled check box
         QCOMPARE(spin("spinBox_LevelGSM")->value(), 99);
 
         const QByteArray lat = QByteArray::fromHex("004000000000000000");
@@ -346,7 +347,7 @@ private slots:
         QTest::addColumn<QString>("widget");
         QStringList names = {
             "spinBox_NumPage",     "comboBox_Code",       "label_Time",        "groupBox_State",
-            "groupBox_Module1",    "spinBox_Module2",     "spinBox_LevelGSM",  "groupBox_StateNGauge",
+            "groupBox_Module1",    "spinBox_Module2",     "checkBox_GSM",      "groupBox_StateNGauge",
             "label_LastTime",      "doubleSpinBox_Lat",   "doubleSpinBox_Lon", "doubleSpinBox_Alt",
             "doubleSpinBox_Speed", "spinBox_Course",      "doubleSpinBox_Run", "doubleSpinBox_Way",
             "spinBox_AllSeconds",  "spinBox_SecondsLast", "spinBox_Power",     "spinBox_Reserv"};

@@ -182,6 +182,28 @@ private slots:
         QCOMPARE(numPage()->value(), 12);
     }
 
+    // Every mileage command is answered with the state: the box keeps the value within its range.
+    void mileageCommands_data() { addMileageRows(); }
+    void mileageCommands()
+    {
+        numPage()->setValue(12);
+        QByteArray body;
+        answerMileageRow(kBody, &body);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<int, QVariant> v = decodeBody(body);
+        QTEST(v.value(14).toDouble(), "shown");
+        QCOMPARE(v.value(1).toLongLong(), sentCode(0xA212));
+        QCOMPARE(v.value(0).toLongLong(), 12);
+    }
+
+    void gsmAfterMask_data() { addGsmRows(); }
+    void gsmAfterMask()
+    {
+        checkGsmRow(kBody,
+                    [](const QByteArray& body) { return int(decodeBody(body).value(6, -1).toLongLong()); });
+    }
+
     void connectionCommands()
     {
         numPage()->setValue(7);

@@ -1,5 +1,6 @@
 // The TARU 2 value editor on its own (no main window): no-data states and their switches, the
 // field mask, record numbers, the extended record's dynamic part, commands and run-time texts.
+#include "digitentry.h"
 #include "formwidgets.h"
 #include "qor_formtmitaru2.h"
 #include "tmiclock.h"
@@ -21,7 +22,7 @@ QStringList bitWidgets()
 {
     QStringList names = {
         "spinBox_NumPage",     "comboBox_Code",       "label_Time",        "groupBox_State",
-        "groupBox_Module1",    "spinBox_Module2",     "spinBox_LevelGSM",  "groupBox_StateNGauge",
+        "groupBox_Module1",    "spinBox_Module2",     "checkBox_GSM",      "groupBox_StateNGauge",
         "label_LastTime",      "doubleSpinBox_Lat",   "doubleSpinBox_Lon", "doubleSpinBox_Alt",
         "doubleSpinBox_Speed", "spinBox_Course",      "doubleSpinBox_Run", "doubleSpinBox_Way",
         "spinBox_AllSeconds",  "spinBox_SecondsLast", "spinBox_Power",     "spinBox_Reserv"};
@@ -326,6 +327,16 @@ private slots:
         }
     }
 
+    // The TM key and the card take ASCII digits only, typed or pasted: the record keeps what they show.
+    void foreignDigitsRefused_data()
+    {
+        digitentry::addForeignDigitRows({"lineEdit_TM", "lineEdit_CardDriver"});
+    }
+    void foreignDigitsRefused()
+    {
+        digitentry::checkDynamicItemRow(m_form.get(), kHead, [this] { return composeExt(); });
+    }
+
     // Each field bit alone enables exactly its own widget (or container) of the table.
     void maskBitTable_data()
     {
@@ -360,7 +371,8 @@ private slots:
         QVERIFY(check("checkBox_CAN_TimeTO")->isEnabled());
         QVERIFY(!spin("spinBox_CAN_TimeTO")->isEnabled()); // still no data inside an enabled frame
         QVERIFY(!w<QFrame>("frame_Tires_20")->isEnabled());
-        QVERIFY(spin("spinBox_LevelGSM")->isEnabled()); // bit 6 drives the box itself
+        QVERIFY(check("checkBox_GSM")->isEnabled());     // bit 6 drives the check box itself
+        QVERIFY(!spin("spinBox_LevelGSM")->isEnabled()); // still no data beside it
         QCOMPARE(spin("spinBox_LevelGSM")->value(), 99);
 
         QByteArray noTyres = all;
@@ -369,7 +381,7 @@ private slots:
         check("checkBox_TiresSensor_Num_20")->setChecked(true);
         QVERIFY(!spin("spinBox_Tires_Temp_20")->isEnabled());
         QVERIFY(w<QFrame>("frame_Tires_7_14")->isEnabled());
-        QVERIFY(check("checkBox_GSM")->isEnabled()); // outside every container of the mask
+        QVERIFY(check("checkBox_GSM")->isEnabled()); // bit 6 still set
     }
 
     // Before any mask: the record object's default mask (bits 0, 1, 7 to 13); a mask of another size
@@ -462,6 +474,13 @@ private slots:
             << QByteArray::fromHex("01080000000000000000") + QByteArray::fromHex("0210") + zeros
             << "Packet type = 1 Len = 8 TM =  \r\n"
                "Packet type = 2 Len = 16 Card Driver =  \r\n";
+        // Text set from code may hold digits of other scripts: none of them counts as a digit.
+        QTest::addRow("%s", "key of other digits is 0")
+            << true << QString("1\u0661") << false << "" << QByteArray::fromHex("01080000000000000000")
+            << "Packet type = 1 Len = 8 TM = 1\u0661 \r\n";
+        QTest::addRow("%s", "card of other digits is zeros")
+            << false << "" << true << QString("12\u0967\uFF11") << QByteArray::fromHex("0210") + zeros
+            << "Packet type = 2 Len = 16 Card Driver = 12\u0967\uFF11 \r\n";
         QTest::addRow("%s", "card of 20 characters keeps 16")
             << false << "" << true << "12345678901234567890"
             << QByteArray::fromHex("0210") + "1234567890123456"

@@ -275,6 +275,28 @@ private slots:
         QCOMPARE(w<QComboBox>("comboBox_Code")->currentText(), event);
     }
 
+    // Every mileage command is answered with the state: the box keeps the value within its range.
+    void mileageCommands_data() { addMileageRows(); }
+    void mileageCommands()
+    {
+        QFETCH(double, shown);
+        numPage()->setValue(41);
+        QByteArray body;
+        answerMileageRow(kBody, &body);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, quint64> v = decodeBody(body);
+        QCOMPARE(v.value("Run"), floatRaw(float(shown)));
+        QCOMPARE(v.value("Code"), sentCode(0xA212));
+        QCOMPARE(v.value("NumPage"), quint64(41));
+    }
+
+    void gsmAfterMask_data() { addGsmRows(); }
+    void gsmAfterMask()
+    {
+        checkGsmRow(kBody, [](const QByteArray& body) { return int(decodeBody(body).value("GSM", 1000)); });
+    }
+
     void connectionCommands()
     {
         numPage()->setValue(41);

@@ -1,5 +1,6 @@
 // The TARU 3 value editor on its own (no main window): the start state, the value-present switches,
 // the widgets each field bit enables, extended records, record numbers, commands and run-time texts.
+#include "digitentry.h"
 #include "formwidgets.h"
 #include "qor_formtmitaru3.h"
 #include "tmiclock.h"
@@ -41,7 +42,7 @@ float floatAt(const QByteArray& b, int at)
     return f;
 }
 
-// The widget (or container) of each field bit, in bit order; bit 6 enables two.
+// The widget (or container) of each field bit, in bit order.
 QStringList maskTargets()
 {
     auto run = [](const char* pattern, int from, int to)
@@ -53,7 +54,7 @@ QStringList maskTargets()
     };
     QStringList t = {
         "spinBox_NumPage",     "comboBox_Code",       "label_Time",        "groupBox_State",
-        "groupBox_Module1",    "groupBox_Module2",    "spinBox_LevelGSM",  "groupBox_StateNGauge",
+        "groupBox_Module1",    "groupBox_Module2",    "checkBox_GSM",      "groupBox_StateNGauge",
         "label_LastTime",      "doubleSpinBox_Lat",   "doubleSpinBox_Lon", "doubleSpinBox_Alt",
         "doubleSpinBox_Speed", "spinBox_Course",      "doubleSpinBox_Run", "doubleSpinBox_Way",
         "spinBox_AllSeconds",  "spinBox_SecondsLast", "spinBox_Power",     "spinBox_Reserv"};
@@ -481,7 +482,7 @@ private slots:
         setMask(mask);
         for (int i = 0; i < targets.size(); ++i)
             QVERIFY2(w<QWidget>(targets[i])->isEnabled() == (i == bit), qPrintable(targets[i]));
-        QCOMPARE(check("checkBox_GSM")->isEnabled(), bit == 6);
+        QVERIFY(!spin("spinBox_LevelGSM")->isEnabled()); // its check box is clear
         // Widgets outside the table keep their state.
         QVERIFY(check("checkBox_TM")->isEnabled());
         QVERIFY(w<QGroupBox>("groupBox_Dynamic")->isEnabled());
@@ -493,7 +494,6 @@ private slots:
         setMask(QByteArray(32, '\0'));
         for (const QString& name : maskTargets())
             QVERIFY2(!w<QWidget>(name)->isEnabled(), qPrintable(name));
-        QVERIFY(!check("checkBox_GSM")->isEnabled());
         // Nothing but the extended record's items stays usable.
         for (QWidget* p : m_form->findChildren<QWidget*>())
         {
@@ -511,7 +511,7 @@ private slots:
         setMask(fullMask());
         for (const QString& name : maskTargets())
             QVERIFY2(w<QWidget>(name)->isEnabled(), qPrintable(name));
-        QVERIFY(spin("spinBox_LevelGSM")->isEnabled()); // bit 6 sets the box itself
+        QVERIFY(!spin("spinBox_LevelGSM")->isEnabled()); // bit 6 sets its check box, which is clear
         QCOMPARE(spin("spinBox_LevelGSM")->value(), 99);
         QVERIFY(!spin("spinBox_Temp_1")->isEnabled()); // still without data
         QVERIFY(check("checkBox_Temp_1")->isEnabled());
@@ -609,6 +609,14 @@ private slots:
         QTest::addRow("card 20 digits cut") << false << "" << true << "12345678901234567890"
                                             << QByteArray::fromHex("0210") + "1234567890123456"
                                             << "Packet type = 2 Len = 16 Card Driver = 1234567890123456 \r\n";
+        // Text set from code may hold digits of other scripts: none of them counts as a digit.
+        QTest::addRow("tm of other digits is 0")
+            << true << QString("1\u0661") << false << "" << QByteArray::fromHex("01080000000000000000")
+            << "Packet type = 1 Len = 8 TM = 1\u0661 \r\n";
+        QTest::addRow("card of other digits is zeros")
+            << false << "" << true << QString("12\u0967\uFF11")
+            << QByteArray::fromHex("0210") + QByteArray(16, '\0')
+            << "Packet type = 2 Len = 16 Card Driver = 12\u0967\uFF11 \r\n";
         QTest::addRow("both")
             << true << "12345" << true << "7"
             << key12345 + QByteArray::fromHex("0210") + "7" + QByteArray(15, '\0')
@@ -672,6 +680,16 @@ private slots:
         key->clear();
         QVERIFY(!key->hasAcceptableInput()); // one digit at least, but it may stand empty while typing
         QCOMPARE(key->text(), QString());
+    }
+
+    // The TM key and the card take ASCII digits only, typed or pasted: the record keeps what they show.
+    void foreignDigitsRefused_data()
+    {
+        digitentry::addForeignDigitRows({"lineEdit_TM", "lineEdit_CardDriver"});
+    }
+    void foreignDigitsRefused()
+    {
+        digitentry::checkDynamicItemRow(m_form.get(), 41, [this] { return extRecord(); });
     }
 
     // Without a main window commands change their widgets, pick their events by the decimal name,

@@ -18,6 +18,7 @@ constexpr int kExtHead = 41;
 // Offsets of the fields the commands change, in a record under the full mask.
 constexpr int kAtNumPage = 0;
 constexpr int kAtCode = 4;
+constexpr int kAtGsm = 13;
 constexpr int kAtRun = 37;
 constexpr int kAtStateIn1 = 69;
 constexpr int kAtStateOut1 = 71;
@@ -243,6 +244,27 @@ private slots:
         QCOMPARE(u32At(body, kAtNumPage), 0xFFFFu);
         QCOMPARE(body.mid(kAtRun, 4), wire::floatBytes(65535.0f));
         QCOMPARE(numPage()->value(), 12);
+    }
+
+    // Every mileage command is answered with the state: the box keeps the value within its range.
+    void mileageCommands_data() { addMileageRows(); }
+    void mileageCommands()
+    {
+        QFETCH(double, shown);
+        numPage()->setValue(12);
+        QByteArray body;
+        answerMileageRow(kBody, &body);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(body.mid(kAtRun, 4), wire::floatBytes(float(shown)));
+        QCOMPARE(u16At(body, kAtCode), sentCode(0xA212));
+        QCOMPARE(u32At(body, kAtNumPage), 12u);
+    }
+
+    void gsmAfterMask_data() { addGsmRows(); }
+    void gsmAfterMask()
+    {
+        checkGsmRow(kBody, [](const QByteArray& body) { return int(quint8(body[kAtGsm])); });
     }
 
     void connectionCommands()

@@ -1,3 +1,4 @@
+#include "digitentry.h"
 #include "main_widget_start.h"
 
 #include <QCheckBox>
@@ -69,6 +70,28 @@ private slots:
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("12a34"));
         QCOMPARE(edit->text(), QStringLiteral("123"));
+    }
+
+    // The address parts and the identifiers take ASCII digits only, typed or pasted: what goes to the
+    // socket and into the header is what the edits show.
+    void foreignDigitsRefused_data()
+    {
+        digitentry::addForeignDigitRows({"lineEdit_IP_1", "lineEdit_IP_2", "lineEdit_IP_3", "lineEdit_IP_4",
+                                         "lineEdit_IdDc", "lineEdit_IdObj"});
+    }
+    void foreignDigitsRefused()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, digit);
+        Main_Widget_Start w(nullptr);
+        auto* pEdit = w.findChild<QLineEdit*>(edit);
+        QVERIFY(pEdit);
+        const auto connection = [&w]
+        { return QString("%1 %2 %3").arg(w.getIp()).arg(w.getIdDc()).arg(w.getIdObj()).toLatin1(); };
+        digitentry::checkForeignDigitRefused(pEdit, digit, connection);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(connection().contains("12"));
     }
 
     void idsThatAreNotNumbersReadZero()

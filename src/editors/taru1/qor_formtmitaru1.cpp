@@ -157,6 +157,7 @@ void QOR_FormTmiTaru1::slot_stateChanged_GSM(int nState)
     // The range goes first, so the new value is never clamped by the old one.
     ui.spinBox_LevelGSM->setMaximum(bPresent ? 31 : 99);
     applyPresence(ui.spinBox_LevelGSM, bPresent, 99);
+    enableByPresenceBox(ui.spinBox_LevelGSM, ui.checkBox_GSM);
 }
 
 void QOR_FormTmiTaru1::slot_stateChanged_Temp_1(int nState)
@@ -496,7 +497,7 @@ void QOR_FormTmiTaru1::enableByStruct()
     QWidget* const aWidgets[kCountBitsTaru1] = {
         ui.spinBox_NumPage,        ui.comboBox_Code,          ui.label_Time,
         ui.groupBox_State,         ui.groupBox_Module1,       ui.spinBox_Module2,
-        ui.spinBox_LevelGSM,       ui.groupBox_StateNGauge,   ui.label_LastTime,
+        ui.checkBox_GSM,           ui.groupBox_StateNGauge,   ui.label_LastTime,
         ui.doubleSpinBox_Lat,      ui.doubleSpinBox_Lon,      ui.doubleSpinBox_Alt,
         ui.doubleSpinBox_Speed,    ui.spinBox_Course,         ui.doubleSpinBox_Run,
         ui.doubleSpinBox_Way,      ui.spinBox_AllSeconds,     ui.spinBox_SecondsLast,
@@ -520,6 +521,8 @@ void QOR_FormTmiTaru1::enableByStruct()
     for (int nBit = 0; nBit < kCountBitsTaru1; ++nBit)
         aWidgets[nBit]->setEnabled(
             isMaskBitSet(reinterpret_cast<const unsigned char*>(m_StructBytes), kMaskBytesTaru1, nBit));
+    // The GSM bit enables its check box; the level follows the box.
+    enableByPresenceBox(ui.spinBox_LevelGSM, ui.checkBox_GSM);
 }
 
 void QOR_FormTmiTaru1::setEventList(QStringList list)

@@ -10,7 +10,6 @@
 #include "wheelfocusfilter.h"
 
 #include <QMetaMethod>
-#include <QRegExpValidator>
 #include <QVector>
 
 #include <cstring>
@@ -25,9 +24,6 @@ constexpr int kSendBufferSize = kTmiSizeTaru2;
 
 // The mask a new TARU 2 record object starts with: field bits 0, 1 and 7 to 13.
 const char kRecordDefaultMask[kMaskBytesTaru2] = {char(0xC1), char(0xFC)};
-
-// The TM key and the card number: one digit, then at most fifteen more.
-const char* const kDigitsPattern = "[0-9]\\d{0,15}";
 
 const QString kPercentSuffix = QStringLiteral("  %");
 
@@ -113,9 +109,8 @@ void QOR_FormTmiTaru2::initForm()
 
     connectPresenceSlots();
 
-    const QRegExp rxDigits(QString::fromLatin1(kDigitsPattern), Qt::CaseSensitive, QRegExp::RegExp);
-    ui->lineEdit_TM->setValidator(new QRegExpValidator(rxDigits, this));
-    ui->lineEdit_CardDriver->setValidator(new QRegExpValidator(rxDigits, this));
+    setAsciiDigitsValidator(ui->lineEdit_TM, 1, kDynamicItemDigits, this);
+    setAsciiDigitsValidator(ui->lineEdit_CardDriver, 1, kDynamicItemDigits, this);
 }
 
 // Each sender drives the slot of the same place in the class's slot list; then every value takes
@@ -233,6 +228,7 @@ void QOR_FormTmiTaru2::connectPresenceSlots()
 void QOR_FormTmiTaru2::slot_stateChanged_GSM(int nState)
 {
     applyPresenceHigh(ui->spinBox_LevelGSM, nState != 0, 31, 99);
+    enableByPresenceBox(ui->spinBox_LevelGSM, ui->checkBox_GSM);
 }
 
 #define TARU2_TEMP_SLOT(N)                                                                                   \
@@ -595,7 +591,7 @@ void QOR_FormTmiTaru2::enableByStruct()
         ui->groupBox_State,
         ui->groupBox_Module1,
         ui->spinBox_Module2,
-        ui->spinBox_LevelGSM,
+        ui->checkBox_GSM,
         ui->groupBox_StateNGauge,
         ui->label_LastTime,
         ui->doubleSpinBox_Lat,
@@ -716,6 +712,8 @@ void QOR_FormTmiTaru2::enableByStruct()
     const auto* pMask = reinterpret_cast<const unsigned char*>(m_StructBytes);
     for (int nBit = 0; nBit < kCountBitsTaru2; ++nBit)
         aWidgets[nBit]->setEnabled(isMaskBitSet(pMask, kMaskBytesTaru2, nBit));
+    // The GSM bit enables its check box; the level follows the box.
+    enableByPresenceBox(ui->spinBox_LevelGSM, ui->checkBox_GSM);
 }
 
 void QOR_FormTmiTaru2::setEventList(QStringList list)

@@ -139,7 +139,7 @@ const char* const kTyreBoxes[] = {"spinBoxTires_Num_%1", "doubleSpinBox_Tires_Pr
                                   "spinBox_Tires_Temp_%1"};
 
 // The widget (or container) of each field bit, in bit order; a row with a count stands for the
-// names numbered nFirst to nFirst + nCount - 1 ("%1"), one bit each. Bit 6 has a second target.
+// names numbered nFirst to nFirst + nCount - 1 ("%1"), one bit each.
 struct MaskSpec
 {
     const char* pName;
@@ -154,7 +154,7 @@ const MaskSpec kMaskSpecs[] = {
     {"groupBox_State", 0, 1},
     {"groupBox_Module1", 0, 1},
     {"groupBox_Module2", 0, 1},
-    {"spinBox_LevelGSM", 0, 1}, // with checkBox_GSM
+    {"checkBox_GSM", 0, 1}, // the level follows its check box
     {"groupBox_StateNGauge", 0, 1},
     {"label_LastTime", 0, 1},
     {"doubleSpinBox_Lat", 0, 1},
@@ -285,7 +285,6 @@ const MaskSpec kMaskSpecs[] = {
     {"frame_User_4Byte_%1", 1, 15},
     {"frame_User_8Byte_%1", 1, 3},
 };
-constexpr int kGsmBit = 6;
 
 // Run-time texts. A caption is the pattern with "%1" replaced by the key's translation (a fixed
 // text when there is no key); a row with a range stands for the widgets numbered nFrom to nTo
@@ -847,7 +846,7 @@ void QOR_FormTmiTaru3::initForm()
     const std::pair<QStringList, QString> aValidators[] = {
         {hexEdits, QStringLiteral("^[0-9A-F]{0,16}$")},
         {{QStringLiteral("lineEdit_TM"), QStringLiteral("lineEdit_CardDriver")},
-         QStringLiteral("[0-9]\\d{0,15}")}};
+         asciiDigitsPattern(1, kDynamicItemDigits)}};
     for (const auto& validator : aValidators)
         for (const QString& strName : validator.first)
             if (auto* pEdit = qobject_cast<QLineEdit*>(widgets.value(strName)))
@@ -891,8 +890,6 @@ void QOR_FormTmiTaru3::resolveWidgets(const QHash<QString, QWidget*>& widgets)
         {
             const QString strName = QString::fromLatin1(spec.pName);
             m_maskTargets.push_back({nBit, find(spec.nFirst ? strName.arg(spec.nFirst + i) : strName)});
-            if (nBit == kGsmBit)
-                m_maskTargets.push_back({nBit, find(QStringLiteral("checkBox_GSM"))});
         }
     }
     Q_ASSERT(nBit == kCountBitsTaru3);
@@ -1029,7 +1026,11 @@ void QOR_FormTmiTaru3::applySwitch(const Switch& sw, bool bOn, bool bFitTexts)
     {
     case SwitchKind::Value:
         applyRule(sw.pWidget, *sw.pRule, bOn);
-        sw.pWidget->setEnabled(bOn);
+        // A check box the mask disabled (the GSM one) keeps its value disabled too.
+        if (sw.pSender)
+            enableByPresenceBox(sw.pWidget, sw.pSender);
+        else
+            sw.pWidget->setEnabled(bOn);
         break;
     case SwitchKind::Edit:
         sw.pWidget->setEnabled(bOn);
@@ -1204,6 +1205,8 @@ void QOR_FormTmiTaru3::enableByStruct()
     const auto* pMask = reinterpret_cast<const unsigned char*>(m_StructBytes);
     for (const MaskTarget& target : m_maskTargets)
         setEnabledIf(target.pWidget, isMaskBitSet(pMask, kMaskBytesTaru3, target.nBit));
+    // The GSM bit enables its check box; the level follows the box.
+    enableByPresenceBox(ui->spinBox_LevelGSM, ui->checkBox_GSM);
 }
 
 void QOR_FormTmiTaru3::setEventList(QStringList list)
