@@ -1,6 +1,7 @@
 // Fuzz target of the protocol client's receive path: arbitrary server bytes in arbitrary chunks.
 // Byte 0 picks the preamble mode, byte 1 seeds the chunk sizes, the rest is what the server sends.
 
+#include "fuzzchunks.h"
 #include "qor_rxbuffer.h"
 #include "qor_sockettaru.h"
 
@@ -12,21 +13,6 @@
 
 namespace
 {
-
-// Splits [data, data + size) into chunks of pseudo-random length and hands each to fn.
-template <typename Fn> void inChunks(const uint8_t* data, size_t size, uint32_t seed, Fn fn)
-{
-    size_t pos = 0;
-    while (pos < size)
-    {
-        seed = seed * 1103515245u + 12345u;
-        size_t chunk = 1 + (seed >> 16) % 1100;
-        if (chunk > size - pos)
-            chunk = size - pos;
-        fn(reinterpret_cast<const char*>(data + pos), int(chunk));
-        pos += chunk;
-    }
-}
 
 void check(bool ok)
 {

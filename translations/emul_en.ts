@@ -1321,6 +1321,10 @@
         <source>emul_530</source>
         <translation>Settings not written: the file %1 could not be parsed or written</translation>
     </message>
+    <message>
+        <source>emul_532</source>
+        <translation>The settings file %1 could not be read: default values are in use</translation>
+    </message>
 </context>
 <context>
     <name>Main_Widget_Start</name>
@@ -1537,6 +1541,10 @@
     <message>
         <source>TMI Files (*.xml)</source>
         <translation>TMI Files (*.xml)</translation>
+    </message>
+    <message>
+        <source>emul_531</source>
+        <translation>The file %1 holds no track points</translation>
     </message>
 </context>
 <!-- end emulation-player -->

@@ -1321,6 +1321,10 @@
         <source>emul_530</source>
         <translation>Настройки не записаны: файл %1 не удалось разобрать или записать</translation>
     </message>
+    <message>
+        <source>emul_532</source>
+        <translation>Файл настроек %1 не удалось прочитать: используются значения по умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>Main_Widget_Start</name>
@@ -1537,6 +1541,10 @@
     <message>
         <source>TMI Files (*.xml)</source>
         <translation>Файлы ТМИ (*.xml)</translation>
+    </message>
+    <message>
+        <source>emul_531</source>
+        <translation>Файл %1 не содержит точек трека</translation>
     </message>
 </context>
 <!-- end emulation-player -->

@@ -211,6 +211,9 @@ bool Taru_Widget_File::loadFileTMI(const QString& strFileName)
     TmiReader reader;
     if (!reader.loadFileTMI(strFileName))
         return false;
+    // Such a file still counts as opened; the log says why there is nothing to play.
+    if (reader.pages2().isEmpty() && reader.pages3().isEmpty() && g_pMainWindow)
+        g_pMainWindow->logText(tr("emul_531").arg(strFileName));
 
     if (reader.hasHeader())
     {

@@ -487,7 +487,10 @@ void QOR_TARU_Emulator::loadSettings()
     // Selecting another entry installs that language through the box's change signal.
     m_pComboLng->setCurrentIndex(
         m_pComboLng->findText(languageName(strCode), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    if (pRoot->document())
+    // Said once the language is in place. A missing file is a first start: it gives an empty document.
+    if (!pRoot->document())
+        logText(tr("emul_532").arg(QString::fromLatin1(kSettingsFile)));
+    else
     {
         if (m_pWidgetStart)
             m_pWidgetStart->loadSettings(pRoot);

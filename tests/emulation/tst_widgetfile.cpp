@@ -1,4 +1,5 @@
 // The track player: defaults, pacing, play states, repeat, loads that change nothing.
+#include "main_widget_log.h"
 #include "qor_taru_emulator.h"
 #include "taru_widget_file.h"
 #include "testsupport.h"
@@ -13,9 +14,11 @@
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
 
@@ -153,6 +156,8 @@ private slots:
     void unopenableFileKeepsTheTrack_data();
     void unopenableFileKeepsTheTrack();
     void taru3FileWithoutPointsKeepsTheTrack();
+    void fileWithoutPointsIsReported_data();
+    void fileWithoutPointsIsReported();
     void retranslate();
     void placeholdersFollowTheLanguage();
 
@@ -675,6 +680,35 @@ void TestWidgetFile::taru3FileWithoutPointsKeepsTheTrack()
     QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), name);
     QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), QString("1 / 4"));
     QVERIFY(ownEnabled(child<QGroupBox>("groupBox_Player")));
+}
+
+void TestWidgetFile::fileWithoutPointsIsReported_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("points");
+    QByteArray noise(4 * 1024 * 1024, '\0');
+    QRandomGenerator random(21);
+    random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    QTest::addRow("empty file") << QByteArray() << 0;
+    QTest::addRow("random bytes") << noise << 0;
+    QTest::addRow("header without pages")
+        << QByteArray("<TMI modification=\"6\">\n<countPage>0</countPage>\n") << 0;
+    QTest::addRow("good track") << taru2Track(evenTimes(3, 1)) << 3;
+}
+
+// A file with no point in it opens as an empty track, as before, and the log says why nothing plays.
+void TestWidgetFile::fileWithoutPointsIsReported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, points);
+    const QString path = writeFile("chosen.xml", content);
+    QVERIFY(m_pPlayer->openFile(path));
+    QCOMPARE(m_pPlayer->pointCount(), points);
+    QCOMPARE(ownEnabled(child<QGroupBox>("groupBox_Player")), points > 0);
+    const QString said = m_pPlayer->tr("emul_531").arg(path);
+    QVERIFY(!said.startsWith("emul_"));
+    const QString log = m_pWindow->findChild<Main_Widget_Log*>()->findChild<QTextEdit*>()->toPlainText();
+    QCOMPARE(log.count(said), points == 0 ? 1 : 0);
 }
 
 void TestWidgetFile::retranslate()

@@ -1,3 +1,4 @@
+#include "cserialize.h"
 #include "main_widget_log.h"
 #include "main_widget_start.h"
 #include "qor_taru_emulator.h"
@@ -299,6 +300,44 @@ private slots:
         w.slot_triggered_Menu_Save();
         QVERIFY(QFileInfo(QString::fromLatin1(kFile)).isDir());
         QVERIFY(logText(w).contains(said));
+    }
+
+    void unreadableFileIsReportedAtStart_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("lines");
+        const QByteArray good = settingsXml("<SERVER Port=\"1234\"/><DEVICE Imei=\"100000000000005\"/>");
+        QTest::addRow("cut in half") << true << good.left(good.size() / 2) << 9000 << 1;
+        QTest::addRow("over the size cap")
+            << true << good + "<!--" + QByteArray(int(CSerialize::MaxFileSize), 'x') + "-->\n"
+            << 9000 << 1;
+        QTest::addRow("missing") << false << QByteArray() << 9000 << 0;
+        QTest::addRow("empty") << true << QByteArray() << 9000 << 0;
+        QTest::addRow("good") << true << good << 1234 << 0;
+    }
+    // Nothing is read from such a file and it stays as it is; the log says so once, at start.
+    void unreadableFileIsReportedAtStart()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, content);
+        QFETCH(int, port);
+        QFETCH(int, lines);
+        TestWorkDir dir;
+        if (present)
+            writeFile(QString::fromLatin1(kFile), content);
+        {
+            QOR_TARU_Emulator w;
+            QCOMPARE(w.findChild<Main_Widget_Start*>()->getPort(), port);
+            const QString said =
+                QCoreApplication::translate("QOR_TARU_Emulator", "emul_532").arg(QString::fromLatin1(kFile));
+            QVERIFY(!said.startsWith("emul_"));
+            QCOMPARE(logText(w).count(said), lines);
+            QCOMPARE(readFile(QString::fromLatin1(kFile)), content);
+            w.slot_triggered_Menu_Quit();
+        }
+        QCOMPARE(readFile(QString::fromLatin1(kFile)), content);
     }
 
     void quitWritesNothing()
