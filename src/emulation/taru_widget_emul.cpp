@@ -8,6 +8,8 @@
 #include "tmisizes.h"
 #include "wheelfocusfilter.h"
 
+#include <QEvent>
+
 #include <cstring>
 #include <utility>
 
@@ -64,6 +66,8 @@ void Taru_Widget_Emul::initForm()
         pLayout->addWidget(page.second);
     }
 
+    ui.frame_Btn->installEventFilter(this);
+
     connect(ui.pushButton_sendTMI, SIGNAL(pressed()), this, SLOT(slot_pressed_BtnSendTMI()));
     connect(ui.pushButton_sendCurTMI, SIGNAL(pressed()), this, SLOT(slot_pressed_BtnSendCurTMI()));
     connect(ui.pushButton_sendArrTMI, SIGNAL(pressed()), this, SLOT(slot_pressed_BtnSendArrTMI()));
@@ -98,11 +102,42 @@ void Taru_Widget_Emul::retranslate()
 }
 
 // The buttons' least width in the form is below their longer texts, and it, not the text, is what
-// the row shrinks them to. The row claims room for every shown button's whole text instead.
+// a layout shrinks them to. Each group of buttons claims room for its shown buttons' whole texts
+// instead; the row asks only for the wider group, so that the window fits a small screen.
 void Taru_Widget_Emul::fitSendRow()
 {
     dropLayoutCaches(ui.frame_Btn);
-    ui.frame_Btn->setMinimumWidth(ui.frame_Btn->sizeHint().width());
+    for (QWidget* pGroup : {static_cast<QWidget*>(ui.frame_BtnSingle), static_cast<QWidget*>(ui.groupBox)})
+        pGroup->setMinimumWidth(pGroup->sizeHint().width());
+    ui.frame_BtnGroups->setMinimumWidth(
+        qMax(ui.frame_BtnSingle->minimumWidth(), ui.groupBox->minimumWidth()));
+    arrangeSendRow();
+}
+
+// The array group stands beside the other buttons while the row has room for both, else below them.
+void Taru_Widget_Emul::arrangeSendRow()
+{
+    const QMargins margins = ui.gridLayout_16->contentsMargins();
+    const int nRoom = ui.frame_Btn->width() - margins.left() - margins.right();
+    const int nSideBySide = ui.frame_BtnSingle->minimumWidth() +
+                            ui.gridLayout_BtnGroups->horizontalSpacing() + ui.groupBox->minimumWidth();
+    const bool bStacked = nRoom < nSideBySide;
+    QGridLayout* pLayout = ui.gridLayout_BtnGroups;
+    QLayoutItem* pPlace = pLayout->itemAtPosition(bStacked ? 1 : 0, bStacked ? 0 : 1);
+    if (pPlace && pPlace->widget() == ui.groupBox)
+        return;
+    pLayout->removeWidget(ui.groupBox);
+    pLayout->addWidget(ui.groupBox, bStacked ? 1 : 0, bStacked ? 0 : 1, Qt::AlignHCenter);
+    // The buttons take their places at once, not only after the next layout pass.
+    pLayout->activate();
+    ui.gridLayout_16->activate();
+}
+
+bool Taru_Widget_Emul::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == ui.frame_Btn && pEvent->type() == QEvent::Resize)
+        arrangeSendRow();
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 // ---- structure selection -----------------------------------------------------------------------

@@ -38,6 +38,9 @@ public:
     void confirmNumPageExt(int nNumPage);
     void confirmNumPage(int nNumPage);
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 public slots:
     void slot_pressed_BtnSendTMI();
     void slot_pressed_BtnSendCurTMI();
@@ -49,6 +52,7 @@ private:
     void initForm();
     void updateExtButton();
     void fitSendRow();
+    void arrangeSendRow();
 
     // Runs f on the editor of the selected structure; fExt only on the TARU 2 and TARU 3 editors,
     // which alone compose extended records. Both return whether an editor ran.
