@@ -34,9 +34,10 @@ constexpr int kTaru3Fields = 255;
 // Every point at the same recorded time: the real interval between them is 0 ms.
 QByteArray sameTimeTrack(bool bTaru3)
 {
-    QByteArray text = bTaru3 ? "<TMI model=\"TARU-3\" modification=\"7\">\n<countPage>"
-                             : "<TMI model=\"T\" modification=\"6\">\n<countPage>";
-    text += QByteArray::number(kPoints) + "</countPage>\n";
+    const QByteArray count = QByteArray::number(kPoints);
+    QByteArray text = bTaru3
+                          ? "<TMI model=\"TARU-3\" modification=\"7\">\n<INTERVAL count=\"" + count + "\"/>\n"
+                          : "<TMI model=\"T\" modification=\"6\">\n<countPage>" + count + "</countPage>\n";
     const QByteArray page =
         bTaru3 ? "<Page type=\"176\" ver=\"30\" format=\"" + QByteArray(kTaru3Fields, '1') + "\">\n"
                : QByteArray("<Page type=\"176\" ver=\"20\" format=\"11\">\n");
