@@ -27,6 +27,10 @@ static_assert(kSendBufferSize >= kTmiSizeMax, "send buffer holds a full TARU 3 r
 // take most of a fast replay's time to paint.
 constexpr int kMaxSliderTicks = 100;
 
+// While playing, the point shown is brought up to date at most this often: at the fastest pace,
+// laying out the point's text for every point took most of the replay's time.
+constexpr int kShowPositionMs = 16;
+
 // Delay before the next point when the track has none to measure by.
 constexpr qint64 kNoNextPointMs = 10000;
 
@@ -89,6 +93,10 @@ void Taru_Widget_File::initForm()
     ui.scrollArea_TmiParamText->setFixedHeight(sample.sizeHint().height());
     ui.scrollArea_TmiParamText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_pTimerPlay = new QTimer(this);
+    m_pTimerShow = new QTimer(this);
+    m_pTimerShow->setSingleShot(true);
+    m_pTimerShow->setInterval(kShowPositionMs);
+    connect(m_pTimerShow, &QTimer::timeout, this, &Taru_Widget_File::showPosition);
 
     connect(m_pTimerPlay, &QTimer::timeout, this, &Taru_Widget_File::slot_timeout_TimerPlay);
     connect(ui.toolButton_FileOpen, &QToolButton::pressed, this, &Taru_Widget_File::slot_pressed_BtnFileOpen);
@@ -475,8 +483,26 @@ void Taru_Widget_File::slot_valueChanged_PlayerSlider(int nValue)
     ui.pushButton_PlayerPrev->setEnabled(!atFirst);
     ui.pushButton_PlayerNext->setEnabled(!atLast);
     ui.pushButton_PlayerLast->setEnabled(!atLast);
-    ui.label_PlayerCurNumber->setText(QStringLiteral("%1 / %2").arg(nValue).arg(pointCount()));
-    showPoint(nValue - 1);
+    if (m_nPlayState == StatePlaying)
+    {
+        // The slider too is painted at the frame, not at every point.
+        if (!m_pTimerShow->isActive())
+        {
+            slider->setUpdatesEnabled(false);
+            m_pTimerShow->start();
+        }
+        return;
+    }
+    showPosition();
+}
+
+void Taru_Widget_File::showPosition()
+{
+    m_pTimerShow->stop();
+    ui.horizontalSlider_Player->setUpdatesEnabled(true);
+    const int value = ui.horizontalSlider_Player->value();
+    ui.label_PlayerCurNumber->setText(QStringLiteral("%1 / %2").arg(value).arg(pointCount()));
+    showPoint(value - 1);
 }
 
 void Taru_Widget_File::slot_toggled_Speed(bool)

@@ -66,6 +66,8 @@ private:
     void clearFile();
     void stopPlayback();
     void showTrackTimes();
+    // The counter and the point's text for the slider's position.
+    void showPosition();
     quint32 pageTime(int nIndex) const;
     template <typename Page> void sendPage(const QVector<Page*>& vecPages, int nIndex);
     // The last point has gone out: stop, or start again when the track repeats.
@@ -76,6 +78,8 @@ private:
     QVector<TmiPage_Taru3*> m_vecPage3;
     int m_nPlayState = StateStopped;
     QTimer* m_pTimerPlay = nullptr;
+    // While playing, the counter and the point's text follow the slider once a frame.
+    QTimer* m_pTimerShow = nullptr;
     int m_nFileType = 0;
     int m_nTimeZone = 0;
     // Set while a repeated one-point track waits on the timer to start again.

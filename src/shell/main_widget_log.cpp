@@ -44,6 +44,12 @@ Main_Widget_Log::Main_Widget_Log(QDockWidget* pDock, QWidget* parent)
     QTextOption option = ui->textEdit->document()->defaultTextOption();
     option.setTextDirection(Qt::LeftToRight);
     ui->textEdit->document()->setDefaultTextOption(option);
+    // Shaping the hex dump of a full record took a large share of a fast replay's time; hex digits
+    // and the log's words read the same unshaped, and scripts that need shaping still get it. The
+    // rest of the font follows the view's.
+    QFont font;
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    ui->textEdit->setFont(font);
     m_cursorEnd = QTextCursor(ui->textEdit->document());
     m_pRepaintTimer = new QTimer(this);
     m_pRepaintTimer->setSingleShot(true);

@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -144,6 +145,7 @@ private slots:
     void lastDuringPlaybackEndsTheTrack_data();
     void lastDuringPlaybackEndsTheTrack();
     void repeatOnePointTrackGoesThroughTheTimer();
+    void latestPointShownAfterABurst();
     void repeatRestartsAtTheFirstPoint();
     void disconnectStops();
     void connectionFromTheMainWindow();
@@ -432,6 +434,55 @@ void TestWidgetFile::repeatOnePointTrackGoesThroughTheTimer()
     const int stopped = sends();
     QTest::qWait(100);
     QCOMPARE(sends(), stopped);
+}
+
+// At the fastest pace the point's text, the counter and the slider catch up with the player once
+// events are processed; a stop shows the first point at once.
+void TestWidgetFile::latestPointShownAfterABurst()
+{
+    constexpr int kPoints = 5000;
+    constexpr int kPauseAt = 1000;
+    constexpr int kStopAt = 2000;
+    load(taru2Track(evenTimes(kPoints)));
+    prepareToPlay();
+    // Points recorded at the same time, played 32 times faster: no delay between them.
+    child<QRadioButton>("radioButton_SpeedReal")->setChecked(true);
+    child<QSlider>("horizontalSlider_Speed")->setValue(10);
+    QSlider* slider = child<QSlider>("horizontalSlider_Player");
+    QLabel* counter = child<QLabel>("label_PlayerCurNumber");
+    QLabel* point = child<QLabel>("label_TmiParamText");
+    const auto shows = [&](int nValue)
+    {
+        return counter->text() == QString("%1 / %2").arg(nValue).arg(kPoints) &&
+               point->text().startsWith(QString("<b>Taru2</b> <br>NumPag = <b>%1</b>").arg(nValue)) &&
+               slider->updatesEnabled();
+    };
+    // Pause and stop are pressed between two points, as a user would.
+    bool shownAtStop = false;
+    connect(slider, &QSlider::valueChanged, this,
+            [&](int nValue)
+            {
+                if (nValue == kPauseAt)
+                    QTimer::singleShot(0, this, [&] { m_pPlayer->slot_pressed_BtnPlayer_Play(); });
+                else if (nValue == kStopAt)
+                    QTimer::singleShot(0, this,
+                                       [&]
+                                       {
+                                           m_pPlayer->slot_pressed_BtnPlayer_Stop();
+                                           shownAtStop = shows(1);
+                                       });
+            });
+
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QTRY_COMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePaused));
+    const int paused = slider->value();
+    QVERIFY(paused >= kPauseAt && paused < kStopAt);
+    QTRY_VERIFY2(shows(paused), qPrintable(counter->text() + " " + point->text()));
+
+    m_pPlayer->slot_pressed_BtnPlayer_Play();
+    QTRY_COMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
+    QVERIFY(sends() > kStopAt - 1 && sends() < kPoints);
+    QVERIFY2(shownAtStop, qPrintable(counter->text() + " " + point->text()));
 }
 
 void TestWidgetFile::repeatRestartsAtTheFirstPoint()

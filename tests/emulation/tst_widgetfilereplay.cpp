@@ -1,8 +1,10 @@
 // A track replayed end to end: the real main window connects to a server on 127.0.0.1 and the
 // player's points arrive there as one-record "~A" and "~E" packets.
 #include "crc8.h"
+#include "main_widget_log.h"
 #include "main_widget_start.h"
 #include "qor_formsettaru1.h"
+#include "qor_formsettaru3.h"
 #include "qor_formsettingstaru.h"
 #include "qor_taru_emulator.h"
 #include "taru_widget_file.h"
@@ -19,6 +21,8 @@
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -77,12 +81,15 @@ private slots:
     void replayUnderTheSelectedMask();
     void recordNumbersAndTimeReplaced();
     void taru3Track();
+    void fullTaru3RecordLogged();
     void pauseResendsThePoint();
     void serverLossStopsPlayback();
 
 private:
     void connectToServer();
     void selectTaru1Mask(const QString& strBits);
+    void selectFullTaru3Mask();
+    QStringList logParagraphs() const;
     void play();
     QByteArray received(int nBytes);
     bool playerButtonsEnabled() const
@@ -132,6 +139,25 @@ void TestWidgetFileReplay::selectTaru1Mask(const QString& strBits)
     dialog->findChild<QComboBox*>(QStringLiteral("comboBox_TaruTypeStruct"))->setCurrentIndex(0);
     m_window->findChild<QOR_FormSetTaru1*>()->setStructString(strBits);
     QCOMPARE(m_window->getStructString(), strBits);
+}
+
+void TestWidgetFileReplay::selectFullTaru3Mask()
+{
+    auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();
+    dialog->findChild<QComboBox*>(QStringLiteral("comboBox_TaruTypeStruct"))->setCurrentIndex(2);
+    m_window->findChild<QOR_FormSetTaru3*>()->setStructString(QString(255, QLatin1Char('1')));
+    QCOMPARE(m_window->getStructString().count(QLatin1Char('1')), 255);
+}
+
+QStringList TestWidgetFileReplay::logParagraphs() const
+{
+    QStringList list;
+    const QTextDocument* doc = m_window->findChild<Main_Widget_Log*>()
+                                   ->findChild<QTextEdit*>(QStringLiteral("textEdit"))
+                                   ->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        list << b.text();
+    return list;
 }
 
 void TestWidgetFileReplay::connectToServer()
@@ -224,6 +250,34 @@ void TestWidgetFileReplay::taru3Track()
     QCOMPARE(received(first.size()).toHex(), first.toHex());
     QCOMPARE(received(ext.size()).toHex(), ext.toHex());
     QCOMPARE(received(last.size()).toHex(), last.toHex());
+}
+
+// A full-size record goes to the log as it went out: a header with its size, then its bytes, the
+// first 16 on a line of their own.
+void TestWidgetFileReplay::fullTaru3RecordLogged()
+{
+    selectFullTaru3Mask();
+    connectToServer();
+    QVERIFY(m_pPlayer->openFile(testSourcePath("emulation/tmi_taru3.xml")));
+    play();
+    const QByteArray first = received(738);
+    QCOMPARE(first.left(7).toHex(), (QByteArray("~A\x01") + le32(201)).toHex());
+
+    QString bytes;
+    for (int i = 0; i < first.size(); ++i)
+        bytes += QString::asprintf(i == 16 ? "\n %02x" : " %02x", quint8(first.at(i)));
+    const QString header = QStringLiteral(" %1: 738 %2")
+                               .arg(QCoreApplication::translate("Main_Widget_Log", "emul_027"),
+                                    QCoreApplication::translate("Main_Widget_Log", "const_002"));
+    const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d{1,3}$"));
+    // Written as it was sent, before the server had it.
+    const QStringList log = logParagraphs();
+    int n = 0;
+    while (n + 3 < log.size() &&
+           !(log.at(n).endsWith(header) && time.match(log.at(n).chopped(header.size())).hasMatch()))
+        ++n;
+    QVERIFY(n + 3 < log.size());
+    QCOMPARE(log.mid(n + 1, 3).join(QLatin1Char('\n')), bytes + QStringLiteral("\n "));
 }
 
 void TestWidgetFileReplay::pauseResendsThePoint()

@@ -88,6 +88,35 @@ private slots:
                      int(QFont::Normal));
     }
 
+    // A packet entry character for character, its time masked: a header, the first 16 bytes, the rest
+    // in one line, and a separator line.
+    void packetText_data()
+    {
+        QTest::addColumn<int>("dir");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("sent, 40 bytes")
+            << 1 << bytes(40)
+            << "TIME emul_027: 40 const_002\n"
+               " 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f\n"
+               " 10 11 12 13 14 15 16 17 18 19 1a 1b 1c 1d 1e 1f 20 21 22 23 24 25 26 27\n"
+               " ";
+        QTest::addRow("received, 3 bytes")
+            << 0 << QByteArray("\xff\x80\x7f", 3) << "TIME emul_028: 3 const_002\n ff 80 7f\n ";
+    }
+    void packetText()
+    {
+        QFETCH(int, dir);
+        QFETCH(QByteArray, data);
+        QFETCH(QString, text);
+        Fixture f;
+        f.log->addPacket(dir, data.constData(), data.size());
+        QString got = f.edit()->toPlainText();
+        got.replace(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d{1,3} ")),
+                    QStringLiteral("TIME "));
+        QCOMPARE(got, text);
+    }
+
     void byteValues()
     {
         Fixture f;
@@ -358,6 +387,53 @@ private slots:
         const QTextBlock bottom =
             f.edit()->cursorForPosition(QPoint(5, f.edit()->viewport()->height() - 1)).block();
         QCOMPARE(numberOf(bottom.previous().text()), 201);
+    }
+
+    // Full-size packets and text lines written in a burst, with no event in between, stay in their
+    // order; once painted, the view ends with the newest.
+    void burstKeepsItsOrder()
+    {
+        Fixture f;
+        f.dock.resize(500, 300);
+        f.dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dock));
+        constexpr int kPackets = 300;
+        constexpr int kTextEvery = 50;
+        // Each packet numbered in its first four bytes.
+        QByteArray data = bytes(738);
+        data[0] = data[1] = '\0';
+        for (int i = 0; i < kPackets; ++i)
+        {
+            data[2] = char(i >> 8);
+            data[3] = char(i);
+            f.log->addPacket(1, data.constData(), data.size());
+            if (i % kTextEvery == 0)
+                f.log->addText(QStringLiteral("line %1").arg(i));
+        }
+        QScrollBar* bar = f.edit()->verticalScrollBar();
+        QTRY_VERIFY(f.edit()->document()->lastBlock().layout()->lineCount() > 0 &&
+                    bar->value() == bar->maximum());
+
+        const QStringList got = f.paragraphs();
+        const QString rest = pairs(16, 256) + pairs(0, 256) + pairs(0, 738 - 512);
+        int n = 0;
+        for (int i = 0; i < kPackets; ++i)
+        {
+            QVERIFY(n + 3 < got.size());
+            QVERIFY2(got.at(n).endsWith(QLatin1String(" emul_027: 738 const_002")), qPrintable(got.at(n)));
+            QCOMPARE(numberOf(got.at(n + 1).left(12)), i);
+            QCOMPARE(got.at(n + 1).mid(12), pairs(4, 16));
+            QCOMPARE(got.at(n + 2), rest);
+            QCOMPARE(got.at(n + 3), QStringLiteral(" "));
+            n += 4;
+            if (i % kTextEvery == 0)
+                QCOMPARE(got.at(n++), QStringLiteral("line %1").arg(i));
+        }
+        QCOMPARE(n, got.size());
+        const QTextBlock bottom =
+            f.edit()->cursorForPosition(QPoint(5, f.edit()->viewport()->height() - 1)).block();
+        QCOMPARE(bottom.text(), QStringLiteral(" "));
+        QCOMPARE(bottom.previous().text(), rest);
     }
 
     void withoutDock()
