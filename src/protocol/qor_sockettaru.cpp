@@ -485,6 +485,12 @@ void Qor_SocketTaru::slot_timeout_Receive()
 // replies unread, its further commands wait: their replies would only pile up.
 void Qor_SocketTaru::receiveSlice()
 {
+    // Once the connection is ending, nothing more of it is handled.
+    if (!isConnected())
+    {
+        m_rxBuf.clear();
+        return;
+    }
     if (m_bSendHeld)
     {
         m_bReceiveHeld = true;
@@ -494,7 +500,7 @@ void Qor_SocketTaru::receiveSlice()
     slice.start();
     const bool paused =
         receive([this](char* out, int max) { return int(std::max<qint64>(0, m_pTcpSocket->read(out, max))); },
-                isConnected(), [&] { return !m_bSendHeld && !slice.hasExpired(ReceiveSliceMs); });
+                true, [&] { return !m_bSendHeld && !slice.hasExpired(ReceiveSliceMs); });
     if (!paused)
         return;
     if (m_bSendHeld)
