@@ -102,6 +102,9 @@ const CommandLiteral kCommands[] = {
 
 constexpr int kHeader = Qor_RxBuffer::HeaderSize;
 
+// Most the socket holds of the server's bytes that the receive path has not taken yet.
+constexpr qint64 kSocketReadBuffer = 1024 * 1024;
+
 // The digit after the colon of "*!ON:" / "*!OFF:"; anything else reads 0.
 int inputNumber(quint8 c)
 {
@@ -127,6 +130,9 @@ Qor_SocketTaru::Qor_SocketTaru(QObject* parent) : QObject(parent)
     m_pTimerReceive->setInterval(0);
     connect(m_pTimerReceive, &QTimer::timeout, this, &Qor_SocketTaru::slot_timeout_Receive);
     m_pTcpSocket = new QTcpSocket(this);
+    // The receive path takes the server's bytes a slice at a time: what waits for it stays bounded, and a
+    // server that sends faster than its commands are handled is slowed down by TCP itself.
+    m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
     connect(m_pTcpSocket, &QTcpSocket::connected, this, &Qor_SocketTaru::slot_connected);
     connect(m_pTcpSocket, &QTcpSocket::disconnected, this, &Qor_SocketTaru::slot_disconnected);
     connect(m_pTcpSocket, &QTcpSocket::readyRead, this, &Qor_SocketTaru::slot_readyRead);
