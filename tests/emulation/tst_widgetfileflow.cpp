@@ -31,6 +31,7 @@ enum Loss
 void TestWidgetFileFlow::lostConnectionStopsThePlayer_data()
 {
     QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("points");
     QTest::addColumn<bool>("repeat");
     QTest::addColumn<int>("loss");
     const struct
@@ -40,11 +41,17 @@ void TestWidgetFileFlow::lostConnectionStopsThePlayer_data()
     } losses[] = {{ResetBetweenWrites, "reset between writes"},
                   {ResetDuringWrite, "reset during a write"},
                   {CloseDuringWrite, "close during a write"}};
+    // A short repeated track wraps many times before the server goes; a long one is still on its way; a
+    // repeated single point restarts itself through the timer.
     for (int layout : {2, 3})
+    {
         for (bool repeat : {false, true})
             for (const auto& loss : losses)
                 QTest::addRow("TARU %d, repeat %s, %s", layout, repeat ? "on" : "off", loss.name)
-                    << layout << repeat << loss.loss;
+                    << layout << (repeat ? 20 : 20000) << repeat << loss.loss;
+        QTest::addRow("TARU %d, one point repeated, reset during a write", layout)
+            << layout << 1 << true << int(ResetDuringWrite);
+    }
 }
 
 // Whichever write or read finds the connection gone, the player is stopped, stays so, and sends nothing
@@ -52,14 +59,15 @@ void TestWidgetFileFlow::lostConnectionStopsThePlayer_data()
 void TestWidgetFileFlow::lostConnectionStopsThePlayer()
 {
     QFETCH(int, layout);
+    QFETCH(int, points);
     QFETCH(bool, repeat);
     QFETCH(int, loss);
     open(layout - 1);
     QVERIFY(startAndGreet());
-    // A short repeated track wraps many times before the server goes; a long one is still on its way.
-    QVERIFY(m_player->openFile(writeTrack(layout, repeat ? 20 : 20000)));
+    QVERIFY(m_player->openFile(writeTrack(layout, points)));
+    m_written.clear();
     playFastest(repeat);
-    QVERIFY(runUntil([&] { return m_server->received().size() >= 64 * 1024; }, 10000));
+    QVERIFY(runUntil([&] { return m_written.size() >= (points == 1 ? 3 : 1000); }, 10000));
     QCOMPARE(m_player->playState(), int(Taru_Widget_File::StatePlaying));
     if (loss == ResetBetweenWrites)
         m_server->reset();
