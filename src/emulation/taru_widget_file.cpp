@@ -190,6 +190,12 @@ void Taru_Widget_File::setConnected(bool bConnected)
         slot_pressed_BtnPlayer_Stop();
 }
 
+void Taru_Widget_File::sendQueueDrained()
+{
+    if (m_nHeldPoint >= 0 && m_nPlayState == StatePlaying)
+        m_pTimerPlay->start(0);
+}
+
 int Taru_Widget_File::pointCount() const
 {
     return m_nFileType == 3 ? m_vecPage3.size() : m_vecPage2.size();
@@ -284,6 +290,7 @@ void Taru_Widget_File::stopPlayback()
 {
     m_nPlayState = StateStopped;
     m_bRestart = false;
+    m_nHeldPoint = -1;
     ui.pushButton_PlayerPlay->setIcon(QIcon(kIconPlay));
     ui.pushButton_PlayerStop->setEnabled(false);
     if (m_pTimerPlay && m_pTimerPlay->isActive())
@@ -372,6 +379,13 @@ template <typename Page> void Taru_Widget_File::sendPage(const QVector<Page*>& v
 {
     if (!g_pMainWindow || nIndex < 0 || nIndex >= vecPages.size() || !vecPages.at(nIndex))
         return;
+    // The server has not read what is queued: the point waits for it, so none is skipped and the pace
+    // stretches instead.
+    if (g_pMainWindow->isSendQueueFull())
+    {
+        m_nHeldPoint = nIndex;
+        return;
+    }
 
     unsigned char buffer[kSendBufferSize];
     std::memset(buffer, 0, sizeof buffer);
@@ -394,6 +408,9 @@ template <typename Page> void Taru_Widget_File::sendPage(const QVector<Page*>& v
     else
         g_pMainWindow->sendPackArrTMI(1, reinterpret_cast<const char*>(buffer), length);
 
+    // A failed write loses the connection at once, which stopped the player: it stays stopped.
+    if (m_nPlayState != StatePlaying)
+        return;
     if (ui.horizontalSlider_Player->value() < vecPages.size())
     {
         m_pTimerPlay->start(getPlayInterval());
@@ -445,6 +462,16 @@ void Taru_Widget_File::slot_timeout_TimerPlay()
 {
     if (m_pTimerPlay->isActive())
         m_pTimerPlay->stop();
+    // Only a playing player sends.
+    if (m_nPlayState != StatePlaying)
+        return;
+    if (m_nHeldPoint >= 0)
+    {
+        const int held = m_nHeldPoint;
+        m_nHeldPoint = -1;
+        sendPointTimer(held);
+        return;
+    }
     if (m_bRestart)
     {
         m_bRestart = false;
@@ -457,7 +484,7 @@ void Taru_Widget_File::slot_timeout_TimerPlay()
         ui.horizontalSlider_Player->setValue(value + 1);
         sendPointTimer(value);
     }
-    else if (m_nPlayState == StatePlaying && pointCount() > 0)
+    else if (pointCount() > 0)
     {
         // Moved onto the last point while playing: the track has ended there, so it stops or
         // repeats instead of showing "playing" with nothing left to send.
@@ -536,6 +563,7 @@ void Taru_Widget_File::slot_pressed_BtnPlayer_Play()
     if (m_nPlayState == StatePlaying)
     {
         m_nPlayState = StatePaused;
+        m_nHeldPoint = -1;
         ui.pushButton_PlayerPlay->setIcon(QIcon(kIconPlay));
         if (m_pTimerPlay->isActive())
             m_pTimerPlay->stop();

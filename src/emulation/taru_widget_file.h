@@ -30,6 +30,8 @@ public:
 
     void retranslate();
     void setConnected(bool bConnected);
+    // The server has read down the queue: a point held for it goes out now.
+    void sendQueueDrained();
 
     // Loads a track as the file dialog does once a file is chosen; false when the file
     // cannot be opened (the loaded track then stays).
@@ -84,6 +86,8 @@ private:
     int m_nTimeZone = 0;
     // Set while a repeated one-point track waits on the timer to start again.
     bool m_bRestart = false;
+    // A point that waits while the queue towards the server is full; -1 when none does.
+    int m_nHeldPoint = -1;
     // Placeholder keys shown instead of a file name or a point, so a language
     // switch can set them again; empty while real content is shown.
     const char* m_pFileNameKey = nullptr;

@@ -4,6 +4,7 @@
 #include "qor_taru_emulator.h"
 #include "transportheader.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -101,6 +102,9 @@ const CommandLiteral kCommands[] = {
 
 constexpr int kHeader = Qor_RxBuffer::HeaderSize;
 
+// Most the socket holds of the server's bytes that the receive path has not taken yet.
+constexpr qint64 kSocketReadBuffer = 1024 * 1024;
+
 // The digit after the colon of "*!ON:" / "*!OFF:"; anything else reads 0.
 int inputNumber(quint8 c)
 {
@@ -118,11 +122,22 @@ Qor_SocketTaru::Qor_SocketTaru(QObject* parent) : QObject(parent)
 {
     m_pTimerPing = new QTimer(this);
     connect(m_pTimerPing, &QTimer::timeout, this, &Qor_SocketTaru::slot_timeout_Ping);
+    m_pTimerClose = new QTimer(this);
+    m_pTimerClose->setSingleShot(true);
+    connect(m_pTimerClose, &QTimer::timeout, this, &Qor_SocketTaru::slot_timeout_Close);
+    m_pTimerReceive = new QTimer(this);
+    m_pTimerReceive->setSingleShot(true);
+    m_pTimerReceive->setInterval(0);
+    connect(m_pTimerReceive, &QTimer::timeout, this, &Qor_SocketTaru::slot_timeout_Receive);
     m_pTcpSocket = new QTcpSocket(this);
+    // The receive path takes the server's bytes a slice at a time: what waits for it stays bounded, and a
+    // server that sends faster than its commands are handled is slowed down by TCP itself.
+    m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
     connect(m_pTcpSocket, &QTcpSocket::connected, this, &Qor_SocketTaru::slot_connected);
     connect(m_pTcpSocket, &QTcpSocket::disconnected, this, &Qor_SocketTaru::slot_disconnected);
     connect(m_pTcpSocket, &QTcpSocket::readyRead, this, &Qor_SocketTaru::slot_readyRead);
     connect(m_pTcpSocket, &QAbstractSocket::errorOccurred, this, &Qor_SocketTaru::slot_Error);
+    connect(m_pTcpSocket, &QIODevice::bytesWritten, this, &Qor_SocketTaru::slot_bytesWritten);
 }
 
 Qor_SocketTaru::~Qor_SocketTaru()
@@ -178,6 +193,8 @@ void Qor_SocketTaru::connectToServer(QString strIp, int nPort)
     // A handler of a received packet never starts a connection: it would wipe the buffer it reads.
     if (m_nReceiveDepth > 0)
         return;
+    // Qt connects no socket that is still closing.
+    endClosingConnection();
     m_rxBuf.clear();
     m_rxBuf.setPreamble(headerPreamble());
     m_pTcpSocket->connectToHost(strIp, quint16(std::max(0, std::min(nPort, 65535))), QIODevice::ReadWrite,
@@ -189,9 +206,29 @@ void Qor_SocketTaru::disconnectFromServer()
     // An attempt still under way is dropped: closing it gently would first complete it and say hello.
     const QAbstractSocket::SocketState state = m_pTcpSocket->state();
     if (state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState)
+    {
         m_pTcpSocket->abort();
-    else
-        m_pTcpSocket->disconnectFromHost();
+        return;
+    }
+    m_pTcpSocket->disconnectFromHost();
+    // What is still queued gets a bounded time to go out: a server that does not read cannot hold a Stop.
+    if (m_pTcpSocket->state() == QAbstractSocket::ClosingState && !m_pTimerClose->isActive())
+        m_pTimerClose->start(StopFlushMs);
+}
+
+void Qor_SocketTaru::endClosingConnection()
+{
+    if (m_pTcpSocket->state() == QAbstractSocket::UnconnectedState)
+        return;
+    if (m_pTcpSocket->bytesToWrite() > 0)
+        logText(QStringLiteral("The connection was cut with %1 bytes not sent")
+                    .arg(m_pTcpSocket->bytesToWrite()));
+    m_pTcpSocket->abort();
+}
+
+void Qor_SocketTaru::slot_timeout_Close()
+{
+    endClosingConnection();
 }
 
 bool Qor_SocketTaru::isConnected() const
@@ -213,6 +250,10 @@ void Qor_SocketTaru::slot_disconnected()
 {
     m_bConnected = false;
     stopPing();
+    m_pTimerClose->stop();
+    m_pTimerReceive->stop();
+    m_bSendHeld = false;
+    m_bReceiveHeld = false;
     if (g_callTap)
         g_callTap(QStringLiteral("onDisconnected"));
     if (g_pMainWindow)
@@ -305,8 +346,29 @@ bool Qor_SocketTaru::writeData(const quint8* data, int n)
         g_pMainWindow->logPacket(1, reinterpret_cast<const char*>(data), n);
     m_pTcpSocket->write(reinterpret_cast<const char*>(data), n);
     m_pTcpSocket->flush();
+    if (!m_bSendHeld && m_pTcpSocket->bytesToWrite() > SendQueueLimit)
+    {
+        m_bSendHeld = true;
+        logText(QStringLiteral(
+                    "The server is not reading: %1 bytes wait to be sent; sending waits until it reads")
+                    .arg(m_pTcpSocket->bytesToWrite()));
+    }
     restartPing();
     return true;
+}
+
+void Qor_SocketTaru::slot_bytesWritten()
+{
+    if (!m_bSendHeld || m_pTcpSocket->bytesToWrite() > SendQueueLimit / 2)
+        return;
+    m_bSendHeld = false;
+    // Both go on from the event loop, not from inside the socket's signal.
+    if (m_bReceiveHeld)
+    {
+        m_bReceiveHeld = false;
+        m_pTimerReceive->start();
+    }
+    forward(QStringLiteral("onSendQueueDrained"), [](QOR_TARU_Emulator* w) { w->onSendQueueDrained(); });
 }
 
 void Qor_SocketTaru::sendText(const QString& text)
@@ -416,8 +478,41 @@ void Qor_SocketTaru::sendHeaderAnswerTMI(const char* pData, int nLen)
 
 void Qor_SocketTaru::slot_readyRead()
 {
-    receive([this](char* out, int max) { return int(std::max<qint64>(0, m_pTcpSocket->read(out, max))); },
-            isConnected());
+    receiveSlice();
+}
+
+void Qor_SocketTaru::slot_timeout_Receive()
+{
+    receiveSlice();
+}
+
+// The socket's bytes are handled a slice at a time, so a burst of commands leaves the window painting and
+// Stop working; what is left is taken up again from the event loop, in order. While the server leaves the
+// replies unread, its further commands wait: their replies would only pile up.
+void Qor_SocketTaru::receiveSlice()
+{
+    // Once the connection is ending, nothing more of it is handled.
+    if (!isConnected())
+    {
+        m_rxBuf.clear();
+        return;
+    }
+    if (m_bSendHeld)
+    {
+        m_bReceiveHeld = true;
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    const bool paused =
+        receive([this](char* out, int max) { return int(std::max<qint64>(0, m_pTcpSocket->read(out, max))); },
+                true, [&] { return !m_bSendHeld && !slice.hasExpired(ReceiveSliceMs); });
+    if (!paused)
+        return;
+    if (m_bSendHeld)
+        m_bReceiveHeld = true;
+    else
+        m_pTimerReceive->start();
 }
 
 void Qor_SocketTaru::receiveBytes(const char* data, int n)
@@ -432,38 +527,47 @@ void Qor_SocketTaru::receiveBytes(const char* data, int n)
             offset += take;
             return take;
         },
-        isConnected());
+        isConnected(), GoOn());
 }
 
-template <typename ReadFn> void Qor_SocketTaru::receive(ReadFn read, bool wasConnected)
+template <typename ReadFn> bool Qor_SocketTaru::receive(ReadFn read, bool wasConnected, const GoOn& goOn)
 {
     stopPing();
     ++m_nReceiveDepth;
     char chunk[Qor_RxBuffer::MaxRead];
+    bool paused = false;
     for (;;)
     {
-        const int got = read(chunk, std::min(m_rxBuf.room(), Qor_RxBuffer::MaxRead));
-        m_rxBuf.append(chunk, got);
-        if (!processBuffer(wasConnected))
+        // Packets a paused run left in the buffer come before anything read now.
+        const PassEnd end = processBuffer(wasConnected, goOn);
+        if (end != PassDrained)
+        {
+            paused = end == PassPaused;
             break;
+        }
         if (m_rxBuf.room() == 0)
         {
             // Full and nothing frames: let go of what can never become a packet, so reading goes on.
             const int dropped = m_rxBuf.dropUnframeable();
             logText(QStringLiteral("Bad response: %1 bytes that form no packet were dropped").arg(dropped));
         }
+        const int got = read(chunk, std::min(m_rxBuf.room(), Qor_RxBuffer::MaxRead));
         if (got == 0)
             break;
+        m_rxBuf.append(chunk, got);
     }
     --m_nReceiveDepth;
     restartPing();
+    return paused;
 }
 
-bool Qor_SocketTaru::processBuffer(bool wasConnected)
+Qor_SocketTaru::PassEnd Qor_SocketTaru::processBuffer(bool wasConnected, const GoOn& goOn)
 {
     Qor_RxBuffer::Frame frame;
     while (m_rxBuf.checkPacket(&frame))
     {
+        if (goOn && !goOn())
+            return PassPaused;
         // A copy: the handlers may send, and the buffer moves on.
         const QByteArray packet(reinterpret_cast<const char*>(m_rxBuf.data() + frame.pos), frame.len);
         const quint8* p = reinterpret_cast<const quint8*>(packet.constData());
@@ -478,10 +582,10 @@ bool Qor_SocketTaru::processBuffer(bool wasConnected)
         if (wasConnected && !isConnected())
         {
             m_rxBuf.clear();
-            return false;
+            return PassEnded;
         }
     }
-    return true;
+    return PassDrained;
 }
 
 void Qor_SocketTaru::logFrameError(const quint8* packet, const Qor_RxBuffer::Frame& frame)

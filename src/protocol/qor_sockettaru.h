@@ -19,6 +19,14 @@ class Qor_SocketTaru : public QObject
     Q_OBJECT
 
 public:
+    // Bytes that may wait to be written to the server; above them the senders hold back until the
+    // server has taken half of them.
+    static constexpr qint64 SendQueueLimit = 4 * 1024 * 1024;
+    // How long a Stop lets what is queued drain before the connection is cut.
+    static constexpr int StopFlushMs = 3000;
+    // Longest run of the receive path before the event loop gets its turn.
+    static constexpr int ReceiveSliceMs = 10;
+
     explicit Qor_SocketTaru(QObject* parent = nullptr);
     ~Qor_SocketTaru() override;
 
@@ -30,7 +38,12 @@ public:
 
     void connectToServer(QString strIp, int nPort);
     void disconnectFromServer();
+    // Cuts what is left of the last connection (a Stop leaves it draining its queue for a while);
+    // nothing happens on an unconnected socket.
+    void endClosingConnection();
     bool isConnected() const;
+    // True from the write that took the queue above SendQueueLimit until the server has read it down.
+    bool isSendQueueFull() const { return m_bSendHeld; }
 
     // Header packets.
     static quint8 xorSum(const quint8* data, int n);
@@ -64,6 +77,9 @@ public slots:
     void slot_readyRead();
     void slot_Error(QAbstractSocket::SocketError err);
     void slot_timeout_Ping();
+    void slot_bytesWritten();
+    void slot_timeout_Close();
+    void slot_timeout_Receive();
 
 private:
     bool writeData(const quint8* data, int n);
@@ -73,8 +89,18 @@ private:
     void sendRaw(const char* prefix, const QByteArray& head, const char* pData, int nLen,
                  const QString& line);
 
-    template <typename ReadFn> void receive(ReadFn read, bool wasConnected);
-    bool processBuffer(bool wasConnected);
+    // Where a run over the buffered packets ended.
+    enum PassEnd
+    {
+        PassDrained, // no complete packet left
+        PassPaused,  // goOn said stop; packets may be left
+        PassEnded    // the connection went away
+    };
+    using GoOn = std::function<bool()>;
+    // Returns true when goOn paused it with work possibly left; an empty goOn never pauses.
+    template <typename ReadFn> bool receive(ReadFn read, bool wasConnected, const GoOn& goOn);
+    PassEnd processBuffer(bool wasConnected, const GoOn& goOn);
+    void receiveSlice();
     void logFrameError(const quint8* packet, const Qor_RxBuffer::Frame& frame);
 
     void onAnswerTmi(const quint8* answer, int n);
@@ -102,6 +128,10 @@ private:
 
     QTcpSocket* m_pTcpSocket = nullptr;
     QTimer* m_pTimerPing = nullptr;
+    QTimer* m_pTimerClose = nullptr;   // bounds a Stop's flush
+    QTimer* m_pTimerReceive = nullptr; // takes up the receive path again from the event loop
+    bool m_bSendHeld = false;          // the queue went above SendQueueLimit and has not drained yet
+    bool m_bReceiveHeld = false;       // the receive path waits for the queue to drain
     bool m_bPing = false;
     int m_nPingSec = 0;
     bool m_bConnected = false;

@@ -124,13 +124,25 @@ void QOR_TARU_Emulator::logPacket(int nDir, const char* pData, int nLen)
 
 void QOR_TARU_Emulator::setRunning(bool bRun)
 {
+    // A Stop may have left the last connection draining its queue. It is cut before the window shows
+    // running, so the report of its end, which stops only a running window, leaves the new run alone.
+    if (bRun && m_pSocket)
+        m_pSocket->endClosingConnection();
     m_bRunning = bRun;
     setStartStopLook();
     if (m_pFormSettings)
         m_pFormSettings->setDisabledStruct(bRun);
     if (bRun)
+    {
         connectToServer();
-    else if (m_pSocket)
+        return;
+    }
+    // Nothing more goes out on a connection that is ending: the pages stop now, not when its end is reported.
+    if (m_pWidgetEmul)
+        m_pWidgetEmul->setConnected(false);
+    if (m_pWidgetFile)
+        m_pWidgetFile->setConnected(false);
+    if (m_pSocket)
         m_pSocket->disconnectFromServer();
 }
 
@@ -186,12 +198,23 @@ void QOR_TARU_Emulator::onDisconnected()
 {
     if (m_pWidgetLog)
         m_pWidgetLog->addText(QStringLiteral("<b>---=%1=---</b>").arg(tr("emul_466")));
-    if (m_pWidgetStart)
-        m_pWidgetStart->setStopped();
+    // Only a running window is stopped: the end of a connection cut by a Start must not stop that Start.
+    stopRunning();
     if (m_pWidgetEmul)
         m_pWidgetEmul->setConnected(false);
     if (m_pWidgetFile)
         m_pWidgetFile->setConnected(false);
+}
+
+bool QOR_TARU_Emulator::isSendQueueFull()
+{
+    return m_pSocket && m_pSocket->isSendQueueFull();
+}
+
+void QOR_TARU_Emulator::onSendQueueDrained()
+{
+    if (m_pWidgetFile)
+        m_pWidgetFile->sendQueueDrained();
 }
 
 // ---- Structure selection and work page ----

@@ -46,6 +46,9 @@ public:
     void connectToServer();
     void onConnected();
     void onDisconnected();
+    // The queue towards the server: above its bound the player holds its points until it drains.
+    bool isSendQueueFull();
+    void onSendQueueDrained();
 
     // Structure selection and work page.
     QString getStructString();
