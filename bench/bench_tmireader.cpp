@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace
 {
 constexpr int kPoints = 100000;
@@ -143,6 +147,11 @@ qint64 BenchTmiReader::plainRead(const QString& strFile, int* pLines)
 
 qint64 BenchTmiReader::loadTrack(const QString& strFile, int* pPages)
 {
+#ifdef __GLIBC__
+    // The pages of the load before go back to the system, so every load takes fresh memory for its
+    // pages as a user's first load does, whatever the rows before left behind.
+    malloc_trim(0);
+#endif
     QElapsedTimer timer;
     timer.start();
     TmiReader reader;
