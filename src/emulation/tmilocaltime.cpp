@@ -2,19 +2,22 @@
 
 #include <QDateTime>
 
+#include <ctime>
 #include <limits>
 
 namespace
 {
 constexpr qint64 kEpochDay = 2440588; // Julian day of 1970-01-01
 constexpr qint64 kSecsPerDay = 86400;
-constexpr qint64 kNoMidnight = std::numeric_limits<qint64>::min();
-// Midnights remembered at most; beyond, the memory starts again empty.
-constexpr int kMaxMidnights = 4096;
+// UTC offsets are smaller than a day, so every instant a text of a day can stand for lies within
+// this reach of the day taken as UTC. No zone changes its offset twice within that span: in the time
+// zone data at least five days pass between two changes.
+constexpr qint64 kReach = 26 * 3600;
 // Qt reads local times through the C library from 1970 to 2037 and by rules of its own outside;
-// the days read here, and the midnights around them, stay well inside.
+// the days read here, and the reach around them, stay well inside.
 constexpr int kFirstYear = 1971;
 constexpr int kLastYear = 2036;
+constexpr qint64 kNoOffset = std::numeric_limits<qint64>::min();
 
 // The ASCII digits at [nAt, nAt + nCount) as a number; -1 when any is not one.
 int digits(QStringView strText, int nAt, int nCount)
@@ -54,6 +57,25 @@ bool plainFields(QStringView strText, QDate* pDate, int* pSecs)
     *pSecs = hour * 3600 + minute * 60 + second;
     return true;
 }
+
+// The UTC offset at an instant, from the C library's local date and time as Qt takes them (none
+// when it has none). Going through QDateTime would also convert local time back, and where that
+// conversion ends is where the C library starts its next one from.
+qint64 offsetAt(qint64 nSecs)
+{
+    const time_t secs = time_t(nSecs);
+    tm local{};
+#ifdef Q_OS_WIN
+    const bool known = localtime_s(&local, &secs) == 0;
+#else
+    const bool known = localtime_r(&secs, &local) != nullptr;
+#endif
+    if (!known)
+        return kNoOffset;
+    const QDate date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return (date.toJulianDay() - kEpochDay) * kSecsPerDay + local.tm_hour * 3600 + local.tm_min * 60 +
+           local.tm_sec - nSecs;
+}
 } // namespace
 
 qint64 TmiLocalTime::toSecsSinceEpoch(QStringView strText)
@@ -61,46 +83,69 @@ qint64 TmiLocalTime::toSecsSinceEpoch(QStringView strText)
     const QStringView text = strText.trimmed();
     QDate date;
     int secs = 0;
-    qint64 offset = 0;
-    if (plainFields(text, &date, &secs) && dayOffset(date.toJulianDay(), &offset))
-        return (date.toJulianDay() - kEpochDay) * kSecsPerDay + secs - offset;
+    if (plainFields(text, &date, &secs))
+    {
+        const qint64 day = date.toJulianDay();
+        if (day != m_nDay)
+            learnDay(day);
+        // The text stands for the instant before the change, the one after it, or (in a gap or an
+        // overlap) for none or both; the last two are Qt's to settle.
+        const qint64 local = (day - kEpochDay) * kSecsPerDay + secs;
+        const qint64 before = local - m_nOffsetBefore;
+        const qint64 after = local - m_nOffsetAfter;
+        const bool isBefore = before < m_nChange;
+        const bool isAfter = after >= m_nChange;
+        if (m_bDayKnown && isBefore != isAfter)
+        {
+            m_lastDate = date;
+            m_nLastSecs = secs;
+            m_bLastByHand = true;
+            return isBefore ? before : after;
+        }
+    }
+    // QDateTime's reading of a text in a gap or an overlap depends on where the C library's last
+    // conversion from local time ended, which, text by text, was at the previous text: a previous
+    // text read by hand is converted by Qt first.
+    if (m_bLastByHand)
+    {
+        QDateTime(m_lastDate, QTime::fromMSecsSinceStartOfDay(m_nLastSecs * 1000), Qt::LocalTime)
+            .toSecsSinceEpoch();
+        m_bLastByHand = false;
+    }
     const QDateTime time = QDateTime::fromString(text.toString(), QStringLiteral("dd.MM.yyyy H:mm:ss"));
     return time.isValid() ? time.toSecsSinceEpoch() : -1;
 }
 
-// The day keeps one UTC offset throughout when the local midnights from the day before to the day
-// after next lie exactly a day apart: a change of offset in between, or a gap or an overlap reaching
-// into the day, would make one of those days longer or shorter. No zone changes its offset twice
-// within three days. Any other day is read by Qt text by text.
-bool TmiLocalTime::dayOffset(qint64 nDay, qint64* pOffset)
+// The offsets at both ends of the day's reach; when they differ, the one change between them is
+// searched to the second.
+void TmiLocalTime::learnDay(qint64 nDay)
 {
-    if (nDay != m_nDay)
+    // As Qt does before it asks for local time, so a changed zone is seen.
+    tzset();
+    const qint64 start = (nDay - kEpochDay) * kSecsPerDay - kReach;
+    const qint64 end = (nDay + 1 - kEpochDay) * kSecsPerDay + kReach;
+    m_nDay = nDay;
+    m_nOffsetBefore = offsetAt(start);
+    m_nOffsetAfter = offsetAt(end);
+    m_nChange = std::numeric_limits<qint64>::max();
+    m_bDayKnown = m_nOffsetBefore != kNoOffset && m_nOffsetAfter != kNoOffset;
+    if (!m_bDayKnown || m_nOffsetBefore == m_nOffsetAfter)
+        return;
+    qint64 low = start;
+    qint64 high = end;
+    while (high - low > 1)
     {
-        m_nDay = nDay;
-        qint64 secs[4] = {};
-        bool regular = true;
-        for (int i = 0; i < 4 && regular; ++i)
-            regular = midnight(nDay - 1 + i, &secs[i]) && (i == 0 || secs[i] - secs[i - 1] == kSecsPerDay);
-        m_bDayRegular = regular;
-        m_nOffset = (nDay - kEpochDay) * kSecsPerDay - secs[1];
+        const qint64 middle = low + (high - low) / 2;
+        const qint64 offset = offsetAt(middle);
+        if (offset == m_nOffsetBefore)
+            low = middle;
+        else if (offset == m_nOffsetAfter)
+            high = middle;
+        else
+        {
+            m_bDayKnown = false; // a third offset (or none): more than one change
+            return;
+        }
     }
-    *pOffset = m_nOffset;
-    return m_bDayRegular;
-}
-
-bool TmiLocalTime::midnight(qint64 nDay, qint64* pSecs)
-{
-    auto it = m_midnights.constFind(nDay);
-    if (it == m_midnights.constEnd())
-    {
-        if (m_midnights.size() >= kMaxMidnights)
-            m_midnights.clear();
-        const QDate date = QDate::fromJulianDay(nDay);
-        const QDateTime time(date, QTime(0, 0), Qt::LocalTime);
-        // A midnight that falls in a gap is moved by Qt and anchors nothing.
-        const bool kept = time.isValid() && time.date() == date && time.time() == QTime(0, 0);
-        it = m_midnights.insert(nDay, kept ? time.toSecsSinceEpoch() : kNoMidnight);
-    }
-    *pSecs = it.value();
-    return *pSecs != kNoMidnight;
+    m_nChange = high;
 }

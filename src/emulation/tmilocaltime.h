@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QHash>
+#include <QDate>
 #include <QStringView>
 
 #include <limits>
 
 // Reads the local date and time texts of old-layout tracks ("dd.MM.yyyy H:mm:ss") exactly as
-// QDateTime::fromString reads them in the local time zone, asking the C library once per day rather
-// than once per text. It learns the zone as it goes, so it serves one load at a time.
+// QDateTime::fromString reads them in the local time zone, asking the C library a few times per day
+// rather than once per text. It learns the zone as it goes, so it serves one load at a time.
 class TmiLocalTime
 {
 public:
@@ -15,14 +15,18 @@ public:
     qint64 toSecsSinceEpoch(QStringView strText);
 
 private:
-    bool dayOffset(qint64 nDay, qint64* pOffset);
-    bool midnight(qint64 nDay, qint64* pSecs);
+    void learnDay(qint64 nDay);
 
-    // The day of the last text (a Julian day; none yet) and its UTC offset, when the whole day
-    // keeps one offset.
+    // The UTC offsets around the day of the last text (a Julian day; none yet): the offset before
+    // the instant it changes at (none: never) and the offset from then on. A day whose offsets
+    // could not be told apart has its texts read by Qt.
     qint64 m_nDay = std::numeric_limits<qint64>::min();
-    qint64 m_nOffset = 0;
-    bool m_bDayRegular = false;
-    // Local midnights as seconds since 1970, by Julian day; a marker where Qt moves or refuses one.
-    QHash<qint64, qint64> m_midnights;
+    qint64 m_nOffsetBefore = 0;
+    qint64 m_nOffsetAfter = 0;
+    qint64 m_nChange = std::numeric_limits<qint64>::max();
+    bool m_bDayKnown = false;
+    // The last text, when it was read by hand: its local date and second of the day.
+    QDate m_lastDate;
+    int m_nLastSecs = 0;
+    bool m_bLastByHand = false;
 };
