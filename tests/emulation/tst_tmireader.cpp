@@ -1,4 +1,5 @@
-// TMI track files: layouts, header, page loops, fixtures and hostile files.
+// TMI track files: layouts, header, page loops, fixtures, local times in several zones and hostile
+// files.
 #include "testsupport.h"
 #include "tmipage_taru2.h"
 #include "tmipage_taru3.h"
@@ -7,10 +8,12 @@
 #include "tmisizes.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QtTest>
 
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 namespace
 {
