@@ -3,8 +3,8 @@
 #include "tmidata_ext.h"
 #include "tmidata_taru3.h"
 #include "tmifieldtable.h"
+#include "tmilocaltime.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
@@ -244,6 +244,56 @@ const QVector<OldElement>& oldElements()
     return elements;
 }
 
+// The old elements by their text, each mapped to its place in the table (the first, were one
+// listed twice). Every text is '<', a name without blank or '>', then a blank or '>'.
+struct OldElementIndex
+{
+    QHash<QStringView, int> places;
+    int longest = 0;
+};
+
+const OldElementIndex& oldElementIndex()
+{
+    static const OldElementIndex index = []
+    {
+        OldElementIndex built;
+        const QVector<OldElement>& elements = oldElements();
+        for (int i = 0; i < elements.size(); ++i)
+        {
+            if (!built.places.contains(elements[i].element))
+                built.places.insert(elements[i].element, i);
+            built.longest = qMax(built.longest, int(elements[i].element.size()));
+        }
+        return built;
+    }();
+    return index;
+}
+
+// The first element of the table that the line holds anywhere. An element can only start at a
+// '<' and then ends at the first blank or '>' behind it, so each '<' names at most one element.
+const OldElement* findOldElement(const QString& strLine)
+{
+    const QHash<QStringView, int>& places = oldElementIndex().places;
+    const int longest = oldElementIndex().longest;
+    const QChar* text = strLine.constData();
+    const int size = strLine.size();
+    int found = std::numeric_limits<int>::max();
+    for (int at = strLine.indexOf(QLatin1Char('<')); at >= 0; at = strLine.indexOf(QLatin1Char('<'), at + 1))
+    {
+        // Names longer than the longest element's are not looked at to their end.
+        const int last = qMin(size, at + longest) - 1;
+        int end = at + 1;
+        while (end <= last && text[end] != QLatin1Char(' ') && text[end] != QLatin1Char('>'))
+            ++end;
+        if (end > last)
+            continue;
+        const auto it = places.constFind(QStringView(text + at, end + 1 - at));
+        if (it != places.constEnd())
+            found = qMin(found, it.value());
+    }
+    return found == std::numeric_limits<int>::max() ? nullptr : &oldElements()[found];
+}
+
 void putLittleEndian(char* pDest, quint64 nValue, int nWidth)
 {
     for (int i = 0; i < nWidth; ++i)
@@ -298,8 +348,9 @@ float toFloat(QStringView strText, bool* pOk)
     return locale.toFloat(strText, pOk);
 }
 
-// The value text converted to the bytes stored (the low bytes of the result).
-quint64 convertValue(QStringView strText, const Field& field)
+// The value text converted to the bytes stored (the low bytes of the result); times are read
+// through pTimes when one is given.
+quint64 convertValue(QStringView strText, const Field& field, TmiLocalTime* pTimes)
 {
     bool ok = false;
     switch (field.conv)
@@ -338,9 +389,8 @@ quint64 convertValue(QStringView strText, const Field& field)
     }
     case Conv::DateTime:
     {
-        const QDateTime time =
-            QDateTime::fromString(strText.trimmed().toString(), QStringLiteral("dd.MM.yyyy H:mm:ss"));
-        const qint64 secs = time.isValid() ? time.toSecsSinceEpoch() : -1;
+        const qint64 secs =
+            pTimes ? pTimes->toSecsSinceEpoch(strText) : TmiLocalTime().toSecsSinceEpoch(strText);
         if (secs < 0 || secs > qint64(std::numeric_limits<quint32>::max()))
             return std::numeric_limits<quint32>::max();
         return quint64(secs);
@@ -349,11 +399,12 @@ quint64 convertValue(QStringView strText, const Field& field)
     return 0;
 }
 
-void storeField(char* pRecord, int nSize, const Field& field, QStringView strText)
+void storeField(char* pRecord, int nSize, const Field& field, QStringView strText,
+                TmiLocalTime* pTimes = nullptr)
 {
     if (field.width == 0 || field.offset < 0 || field.offset + field.width > nSize)
         return;
-    putLittleEndian(pRecord + field.offset, convertValue(strText, field), field.width);
+    putLittleEndian(pRecord + field.offset, convertValue(strText, field, pTimes), field.width);
 }
 
 // Text between the first double quote from position nFrom and the next one.
@@ -371,23 +422,32 @@ QStringView attrValue(const QString& strLine, const QString& strName, bool* pFou
     return quotedFrom(strLine, strLine.indexOf(strName), pFound);
 }
 
-QStringView elementNameView(const QString& strLine)
+// The element name (between the first '<' and the first '>'; empty unless the '>' follows the
+// '<') and its text (from the first '>' to the next '<' or the end of the line), in one walk.
+struct ElementParts
 {
-    const int open = strLine.indexOf(QLatin1Char('<'));
-    const int close = strLine.indexOf(QLatin1Char('>'));
-    if (open < 0 || close <= open)
-        return QStringView();
-    return QStringView(strLine).mid(open + 1, close - open - 1);
-}
+    QStringView name;
+    QStringView text;
+};
 
-QStringView elementTextView(const QString& strLine)
+ElementParts elementParts(const QString& strLine)
 {
-    const int close = strLine.indexOf(QLatin1Char('>'));
-    if (close < 0)
-        return QStringView();
-    const int next = strLine.indexOf(QLatin1Char('<'), close + 1);
     const QStringView line(strLine);
-    return next < 0 ? line.mid(close + 1) : line.mid(close + 1, next - close - 1);
+    qsizetype open = -1;
+    qsizetype close = 0;
+    for (; close < line.size() && line[close] != u'>'; ++close)
+        if (open < 0 && line[close] == u'<')
+            open = close;
+    if (close == line.size())
+        return {};
+    qsizetype next = close + 1;
+    while (next < line.size() && line[next] != u'<')
+        ++next;
+    ElementParts parts;
+    if (open >= 0)
+        parts.name = line.mid(open + 1, close - open - 1);
+    parts.text = line.mid(close + 1, next - close - 1);
+    return parts;
 }
 
 // The old layout's "Value": 7 characters behind the name's first letter, up to the first
@@ -436,12 +496,12 @@ quint64 getAttrULongLong(const QString& strLine, const QString& strName)
 
 QString TmiLineParser::elementName(const QString& strLine)
 {
-    return elementNameView(strLine).toString();
+    return elementParts(strLine).name.toString();
 }
 
 QString TmiLineParser::elementText(const QString& strLine)
 {
-    return elementTextView(strLine).toString();
+    return elementParts(strLine).text.toString();
 }
 
 QString TmiLineParser::headerAttr(const QString& strLine, const QString& strName)
@@ -459,36 +519,34 @@ QString TmiLineParser::headerAttr(const QString& strLine, const QString& strName
 bool TmiLineParser::applyField(Table table, char* pRecord, int nSize, const QString& strLine)
 {
     const FieldMap& map = fieldMap(table);
-    const auto it = map.constFind(elementNameView(strLine));
+    const ElementParts parts = elementParts(strLine);
+    const auto it = map.constFind(parts.name);
     if (it == map.constEnd())
         return false;
-    storeField(pRecord, nSize, it.value(), elementTextView(strLine));
+    storeField(pRecord, nSize, it.value(), parts.text);
     return true;
 }
 
-bool TmiLineParser::applyOldField(char* pRecord, int nSize, const QString& strLine)
+bool TmiLineParser::applyOldField(char* pRecord, int nSize, const QString& strLine, TmiLocalTime* pTimes)
 {
-    for (const OldElement& element : oldElements())
+    const OldElement* element = findOldElement(strLine);
+    if (!element)
+        return false;
+    switch (element->value)
     {
-        if (!strLine.contains(element.element))
-            continue;
-        switch (element.value)
-        {
-        case OldValue::Ignored:
-            break;
-        case OldValue::Attribute:
-            storeField(pRecord, nSize, element.field, oldAttributeValue(strLine));
-            break;
-        case OldValue::BetweenQuotes:
-            storeField(pRecord, nSize, element.field, quotedFrom(strLine, 0));
-            break;
-        case OldValue::DateText:
-            storeField(pRecord, nSize, element.field, elementTextView(strLine));
-            break;
-        }
-        return true;
+    case OldValue::Ignored:
+        break;
+    case OldValue::Attribute:
+        storeField(pRecord, nSize, element->field, oldAttributeValue(strLine));
+        break;
+    case OldValue::BetweenQuotes:
+        storeField(pRecord, nSize, element->field, quotedFrom(strLine, 0));
+        break;
+    case OldValue::DateText:
+        storeField(pRecord, nSize, element->field, elementParts(strLine).text, pTimes);
+        break;
     }
-    return false;
+    return true;
 }
 
 void TmiLineParser::initExt(TmiData_Ext* pExt, const QString& strPageLine)

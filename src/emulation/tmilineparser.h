@@ -4,6 +4,7 @@
 #include <QStringView>
 
 struct TmiData_Ext;
+class TmiLocalTime;
 
 // Attribute readers of a TMI line: the first occurrence of the name, the value between the
 // next two double quotes. Absent: -1, an empty string, all ones; not a number: 0.
@@ -36,8 +37,10 @@ public:
     // not in the table (the record is then untouched).
     static bool applyField(Table table, char* pRecord, int nSize, const QString& strLine);
     // Applies a line of an old-layout page to a TARU 2 record of nSize bytes; false when
-    // the line holds none of the layout's elements.
-    static bool applyOldField(char* pRecord, int nSize, const QString& strLine);
+    // the line holds none of the layout's elements. The local times of one load are best read
+    // through one pTimes.
+    static bool applyOldField(char* pRecord, int nSize, const QString& strLine,
+                              TmiLocalTime* pTimes = nullptr);
 
     // Sets up a stored extended record from its "<Page" line.
     static void initExt(TmiData_Ext* pExt, const QString& strPageLine);

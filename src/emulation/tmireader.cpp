@@ -4,6 +4,7 @@
 #include "tmidata_taru2.h"
 #include "tmidata_taru3.h"
 #include "tmilineparser.h"
+#include "tmilocaltime.h"
 #include "tmipage_taru2.h"
 #include "tmipage_taru3.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace
@@ -20,25 +22,36 @@ constexpr quint8 kOldPageVersion = 10;
 
 const QString kOldFormat = QString(69, QLatin1Char('1')) + QString(53, QLatin1Char('0'));
 
-// Whether the line holds the text; the first character is looked for alone, which is cheaper
-// than the general search on lines this short.
-bool holds(const QString& strLine, QStringView strText)
+// Whether the line holds one of the texts, each beginning with '<'. The line is walked once and
+// only at its '<' are the texts compared, which is cheaper than a general search for each text on
+// lines this short.
+bool holdsTag(const QString& strLine, std::initializer_list<QStringView> texts)
 {
-    const QChar first = strText.front();
-    for (int at = strLine.indexOf(first); at >= 0; at = strLine.indexOf(first, at + 1))
-        if (QStringView(strLine).mid(at).startsWith(strText))
-            return true;
+    const QStringView line(strLine);
+    for (qsizetype at = 0; at < line.size(); ++at)
+    {
+        if (line[at] != u'<')
+            continue;
+        for (const QStringView text : texts)
+        {
+            qsizetype k = 1;
+            while (k < text.size() && at + k < line.size() && line[at + k] == text[k])
+                ++k;
+            if (k == text.size())
+                return true;
+        }
+    }
     return false;
 }
 
 bool isPageStart(const QString& strLine)
 {
-    return holds(strLine, u"<Page");
+    return holdsTag(strLine, {u"<Page"});
 }
 
 bool isPageEnd(const QString& strLine)
 {
-    return holds(strLine, u"</Page>");
+    return holdsTag(strLine, {u"</Page>"});
 }
 
 // The TARU 3 page ends at "</Page>", at the next "<Page" (which is then used up) or at the
@@ -48,7 +61,7 @@ template <typename Apply> void pageLoop3(TmiReader& reader, QIODevice* pDevice, 
     while (!pDevice->atEnd())
     {
         const QString& line = reader.readLine(pDevice);
-        if (isPageEnd(line) || isPageStart(line))
+        if (holdsTag(line, {u"</Page>", u"<Page"}))
             return;
         apply(line);
     }
@@ -192,13 +205,28 @@ void TmiReader::decodeLine(int nLength)
         m_line.resize(nLength);
         const auto* bytes = reinterpret_cast<const uchar*>(m_lineBuffer.constData());
         ushort* text = reinterpret_cast<ushort*>(m_line.data());
-        uchar high = 0;
-        for (int i = 0; i < nLength; ++i)
+        // Eight bytes a step, copied out first so the compiler need not fear that the text it
+        // writes overlaps the bytes it reads: the step then widens in one go.
+        quint64 high = 0;
+        int i = 0;
+        for (; i + 8 <= nLength; i += 8)
+        {
+            uchar block[8];
+            std::memcpy(block, bytes + i, sizeof block);
+            quint64 word = 0;
+            std::memcpy(&word, block, sizeof word);
+            high |= word;
+            ushort wide[8];
+            for (int k = 0; k < 8; ++k)
+                wide[k] = block[k];
+            std::memcpy(text + i, wide, sizeof wide);
+        }
+        for (; i < nLength; ++i)
         {
             high |= bytes[i];
             text[i] = bytes[i];
         }
-        if (high < 0x80)
+        if ((high & 0x8080808080808080ULL) == 0)
             return;
     }
     m_line = QString::fromLocal8Bit(m_lineBuffer.constData(), nLength);
@@ -317,6 +345,7 @@ void TmiReader::loadFileTMI1(QIODevice* pDevice)
     m_nLayout = LayoutOld;
     TmiData_Taru2 record;
     auto* bytes = reinterpret_cast<char*>(&record);
+    TmiLocalTime times;
     while (!pDevice->atEnd())
     {
         if (!isPageStart(readLine(pDevice)))
@@ -326,7 +355,7 @@ void TmiReader::loadFileTMI1(QIODevice* pDevice)
         while (!pDevice->atEnd())
         {
             const QString& line = readLine(pDevice);
-            if (!TmiLineParser::applyOldField(bytes, sizeof record, line) && isPageEnd(line))
+            if (!TmiLineParser::applyOldField(bytes, sizeof record, line, &times) && isPageEnd(line))
                 break;
         }
         m_vecPage2.append(new TmiPage_Taru2(kTmiPageTypeNormal, kOldPageVersion, kOldFormat, &record));

@@ -1,4 +1,5 @@
-// TMI track files: layouts, header, page loops, fixtures and hostile files.
+// TMI track files: layouts, header, page loops, fixtures, local times in several zones and hostile
+// files.
 #include "testsupport.h"
 #include "tmipage_taru2.h"
 #include "tmipage_taru3.h"
@@ -7,9 +8,12 @@
 #include "tmisizes.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QtTest>
 
 #include <cstring>
+#include <ctime>
+#include <limits>
 
 namespace
 {
@@ -66,6 +70,44 @@ QString taru2Page(int number, const char* extra = "")
         .arg(QLatin1String(extra));
 }
 
+// Sets the process time zone for the C library (and so for Qt's local time) and restores it.
+class ZoneGuard
+{
+public:
+    explicit ZoneGuard(const QByteArray& zone)
+        : m_bHad(qEnvironmentVariableIsSet("TZ")), m_previous(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneGuard()
+    {
+        if (m_bHad)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ZoneGuard(const ZoneGuard&) = delete;
+    ZoneGuard& operator=(const ZoneGuard&) = delete;
+
+private:
+    bool m_bHad;
+    QByteArray m_previous;
+};
+
+const QString kOldTimeFormat = QStringLiteral("dd.MM.yyyy H:mm:ss");
+
+// A local time text as the record stores it, converted the way QDateTime reads it.
+quint32 storedTime(const QString& strText)
+{
+    const QDateTime time = QDateTime::fromString(strText, kOldTimeFormat);
+    const qint64 secs = time.isValid() ? time.toSecsSinceEpoch() : -1;
+    return secs < 0 || secs > qint64(std::numeric_limits<quint32>::max())
+               ? std::numeric_limits<quint32>::max()
+               : quint32(secs);
+}
+
 QStringList numbers(const QVector<TmiPage_Taru2*>& pages)
 {
     QStringList list;
@@ -83,6 +125,8 @@ private slots:
     void taru2Fixture();
     void taru3Fixture();
     void oldFixture();
+    void oldTimesInZones_data();
+    void oldTimesInZones();
     void layoutByModification_data();
     void layoutByModification();
     void countPageCountsPages_data();
@@ -222,6 +266,62 @@ void TestTmiReader::oldFixture()
     QCOMPARE(record.mid(103, 3), hex("d88080")); // Temp10 is not Temp1
     QCOMPARE(record.mid(113, 4), fl32(7.5f));
     QCOMPARE(record.mid(143, 3), hex("78003d"));
+}
+
+void TestTmiReader::oldTimesInZones_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("firstDay");
+    QTest::addColumn<int>("days");
+    QTest::addRow("UTC") << QByteArray("UTC") << QDate(2014, 3, 5) << 1;
+    QTest::addRow("Moscow 2011, clocks forward for good")
+        << QByteArray("Europe/Moscow") << QDate(2011, 3, 26) << 3;
+    QTest::addRow("Moscow 2014, clocks back for good")
+        << QByteArray("Europe/Moscow") << QDate(2014, 10, 25) << 3;
+    QTest::addRow("New York spring") << QByteArray("America/New_York") << QDate(2014, 3, 8) << 3;
+    QTest::addRow("New York autumn") << QByteArray("America/New_York") << QDate(2014, 11, 1) << 3;
+    QTest::addRow("Lord Howe, half an hour forward")
+        << QByteArray("Australia/Lord_Howe") << QDate(2014, 10, 4) << 3;
+    QTest::addRow("Lord Howe, half an hour back")
+        << QByteArray("Australia/Lord_Howe") << QDate(2014, 4, 5) << 3;
+    QTest::addRow("Tehran 1978, the hour from midnight twice")
+        << QByteArray("Asia/Tehran") << QDate(1978, 8, 4) << 3;
+    QTest::addRow("Sao Paulo, midnight skipped")
+        << QByteArray("America/Sao_Paulo") << QDate(2014, 10, 18) << 3;
+    QTest::addRow("Apia, a day skipped") << QByteArray("Pacific/Apia") << QDate(2011, 12, 29) << 3;
+}
+
+// Every five minutes over the days, and the second before each as the last time: the times of a
+// track read in the zone are the ones QDateTime reads from the same texts there.
+void TestTmiReader::oldTimesInZones()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, firstDay);
+    QFETCH(int, days);
+    const ZoneGuard guard(zone);
+
+    const QDateTime start(firstDay, QTime(0, 0), Qt::UTC);
+    QStringList times;
+    QStringList lastTimes;
+    QByteArray text = "<TMI model=\"TARU\" modification=\"4\">\n";
+    for (int step = 0; step < days * 24 * 12; ++step)
+    {
+        const QDateTime time = start.addSecs(step * 300);
+        times << time.toString(kOldTimeFormat);
+        lastTimes << time.addSecs(-1).toString(kOldTimeFormat);
+        text += "<Page>\n  <time>" + times.last().toLatin1() + "</time>\n  <LastTime>" +
+                lastTimes.last().toLatin1() + "</LastTime>\n</Page>\n";
+    }
+    TmiReader reader;
+    readText(reader, text);
+    const QVector<TmiPage_Taru2*>& pages = reader.pages2();
+    QCOMPARE(pages.size(), times.size());
+    for (int i = 0; i < pages.size(); ++i)
+    {
+        QVERIFY2(pages[i]->getTime() == storedTime(times[i]), qPrintable(times[i]));
+        QVERIFY2(encoded(pages[i], kTaru1Bits).mid(15, 4) == le32(storedTime(lastTimes[i])),
+                 qPrintable(lastTimes[i]));
+    }
 }
 
 void TestTmiReader::layoutByModification_data()

@@ -582,6 +582,17 @@ void TestTmiReaderLines::oldLayoutLine_data()
     QTest::addRow("Temp10 is not Temp1") << "<Temp10 Value=\"5\"/>" << false << 0 << QByteArray();
     QTest::addRow("StateInfo is none") << "<StateInfo Value=\"5\"/>" << false << 0 << QByteArray();
     QTest::addRow("end of page") << "</Page>" << false << 0 << QByteArray();
+    // A line holding several elements is read as its element listed first in the layout's table.
+    QTest::addRow("table order, not line order")
+        << "<time>05.03.2014 9:07:30</time><Code Value=\"7\"/>" << true << 4 << hex("0700");
+    QTest::addRow("Type first in the table")
+        << "<Temp1 Value=\"4\"/> <Type Value=\"1\"/>" << true << 0 << QByteArray();
+    QTest::addRow("Temp1 behind Temp10, first Value read")
+        << "<Temp10 Value=\"5\"/><Temp1 Value=\"4\"/>" << true << 103 << hex("05");
+    QTest::addRow("behind a long name")
+        << "<" + QString(40, QLatin1Char('A')) + " <Code Value=\"3\"/>" << true << 4 << hex("0300");
+    QTest::addRow("name at the end of the line") << "<Code " << true << 4 << hex("0000");
+    QTest::addRow("a tab is not the blank") << "<Code\tValue=\"1\"/><" << false << 0 << QByteArray();
 }
 
 void TestTmiReaderLines::oldLayoutLine()
