@@ -62,6 +62,7 @@ public:
                 });
     }
 
+    bool isListening() const { return m_server.isListening(); }
     int port() const { return m_server.serverPort(); }
     int connections() const { return m_nConnections; }
     bool closed() const { return m_bClosed; }
