@@ -46,7 +46,7 @@ protected:
         press(button);
         if (!m_server->waitForBytes(nBytes))
             return false;
-        m_server->clear();
+        m_server->clearReceived();
         return true;
     }
 
@@ -126,7 +126,7 @@ protected:
     {
         if (!QTest::qWaitFor([this] { return w<QWidget>("frame_Btn")->isEnabled(); }, 5000))
             return false;
-        m_server->clear();
+        m_server->clearReceived();
         return true;
     }
 

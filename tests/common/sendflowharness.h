@@ -1,17 +1,17 @@
 #pragma once
 
 // The shared frame of the tests of what the client sends to a server that misbehaves: the real main
-// window with a chosen structure, connected to a MisbehavingServer, the track player at the fastest
-// pace, and a tap that sees every packet written and every log line.
+// window with a chosen structure, connected to a WireServer with a small receive buffer, the track
+// player at the fastest pace, and a tap that sees every packet written and every log line.
 
 #include "main_widget_start.h"
-#include "misbehavingserver.h"
 #include "qor_formsettaru3.h"
 #include "qor_formsettingstaru.h"
 #include "qor_sockettaru.h"
 #include "qor_taru_emulator.h"
 #include "taru_widget_file.h"
 #include "testsupport.h"
+#include "wireserver.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -28,7 +28,7 @@ public:
 
 protected:
     std::unique_ptr<TestWorkDir> m_dir;
-    std::unique_ptr<MisbehavingServer> m_server;
+    std::unique_ptr<WireServer> m_server;
     std::unique_ptr<QOR_TARU_Emulator> m_window;
     Taru_Widget_File* m_player = nullptr;
     // Sizes of the packets written, and the log lines, as the tap saw them.
@@ -42,7 +42,7 @@ protected:
     {
         QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
         m_dir.reset(new TestWorkDir);
-        m_server.reset(new MisbehavingServer);
+        m_server.reset(new WireServer(WireServer::Buffer::Small));
         m_window.reset(new QOR_TARU_Emulator);
         m_player = m_window->findChild<Taru_Widget_File*>();
         auto* dialog = m_window->findChild<QOR_FormSettingsTARU*>();

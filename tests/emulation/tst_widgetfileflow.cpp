@@ -70,7 +70,7 @@ void TestWidgetFileFlow::lostConnectionStopsThePlayer()
     QVERIFY(runUntil([&] { return m_written.size() >= (points == 1 ? 3 : 1000); }, 10000));
     QCOMPARE(m_player->playState(), int(Taru_Widget_File::StatePlaying));
     if (loss == ResetBetweenWrites)
-        m_server->reset();
+        m_server->resetPeer();
     else
     {
         // The tap runs just before the client's write: the server goes, and that write finds it gone.
@@ -81,9 +81,9 @@ void TestWidgetFileFlow::lostConnectionStopsThePlayer()
                 return;
             armed = false;
             if (loss == ResetDuringWrite)
-                m_server->reset();
+                m_server->resetPeer();
             else
-                m_server->close();
+                m_server->closePeer();
         };
         QVERIFY(runUntil([&] { return !armed; }, 5000));
     }

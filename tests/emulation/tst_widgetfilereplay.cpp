@@ -10,6 +10,7 @@
 #include "taru_widget_file.h"
 #include "testsupport.h"
 #include "tmiclock.h"
+#include "wireserver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,8 +20,6 @@
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
@@ -99,9 +98,7 @@ private:
     }
 
     std::unique_ptr<TestWorkDir> m_dir;
-    std::unique_ptr<QTcpServer> m_server;
-    QTcpSocket* m_pPeer = nullptr;
-    QByteArray m_received;
+    std::unique_ptr<WireServer> m_server;
     std::unique_ptr<QOR_TARU_Emulator> m_window;
     Taru_Widget_File* m_pPlayer = nullptr;
 };
@@ -110,16 +107,8 @@ void TestWidgetFileReplay::init()
 {
     QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
     m_dir.reset(new TestWorkDir);
-    m_server.reset(new QTcpServer);
-    QVERIFY(m_server->listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-    m_received.clear();
-    m_pPeer = nullptr;
-    connect(m_server.get(), &QTcpServer::newConnection, this,
-            [this]
-            {
-                m_pPeer = m_server->nextPendingConnection();
-                connect(m_pPeer, &QTcpSocket::readyRead, this, [this] { m_received += m_pPeer->readAll(); });
-            });
+    m_server.reset(new WireServer);
+    QVERIFY(m_server->isListening());
     m_window.reset(new QOR_TARU_Emulator);
     m_pPlayer = m_window->findChild<Taru_Widget_File*>();
     QVERIFY(m_pPlayer);
@@ -164,20 +153,18 @@ void TestWidgetFileReplay::connectToServer()
 {
     auto* dock = m_window->findChild<Main_Widget_Start*>();
     dock->setIp(QStringLiteral("127.0.0.1"));
-    dock->findChild<QSpinBox*>(QStringLiteral("spinBox_Port"))->setValue(m_server->serverPort());
+    dock->findChild<QSpinBox*>(QStringLiteral("spinBox_Port"))->setValue(m_server->port());
     dock->findChild<QCheckBox*>(QStringLiteral("checkBox_Ping"))->setChecked(false);
     m_window->slot_triggered_Menu_StartStop();
-    QTRY_VERIFY(m_pPeer);
+    QVERIFY(m_server->waitForPeer());
     QVERIFY(received(kHelloSize).contains("*>S:"));
     QVERIFY(playerButtonsEnabled());
 }
 
 QByteArray TestWidgetFileReplay::received(int nBytes)
 {
-    [&] { QTRY_VERIFY(m_received.size() >= nBytes); }();
-    const QByteArray bytes = m_received.left(nBytes);
-    m_received.remove(0, nBytes);
-    return bytes;
+    [&] { QVERIFY(m_server->waitForBytes(nBytes)); }();
+    return m_server->take(nBytes);
 }
 
 void TestWidgetFileReplay::play()
@@ -205,7 +192,7 @@ void TestWidgetFileReplay::replayUnderTheSelectedMask()
     QCOMPARE(received(last.size()).toHex(), last.toHex());
     QTRY_COMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
     QTest::qWait(50);
-    QVERIFY(m_received.isEmpty());
+    QVERIFY(m_server->received().isEmpty());
 }
 
 void TestWidgetFileReplay::recordNumbersAndTimeReplaced()
@@ -323,7 +310,7 @@ void TestWidgetFileReplay::serverLossStopsPlayback()
     QCOMPARE(received(ext.size()).toHex(), ext.toHex());
     QCOMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StatePlaying));
 
-    m_pPeer->disconnectFromHost();
+    m_server->closePeer();
     QTRY_COMPARE(m_pPlayer->playState(), int(Taru_Widget_File::StateStopped));
     QCOMPARE(m_pPlayer->findChild<QSlider*>(QStringLiteral("horizontalSlider_Player"))->value(), 1);
     QVERIFY(!playerButtonsEnabled());

@@ -10,8 +10,8 @@
 #include "taru_widget_file.h"
 #include "testsupport.h"
 #include "tmirecord_taru1.h"
-#include "tst_sockettaru_server.h"
 #include "wirepackets.h"
+#include "wireserver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -67,7 +67,7 @@ private:
     QString log() const;
 
     std::unique_ptr<TestWorkDir> m_dir;
-    std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<WireServer> m_server;
     std::unique_ptr<QOR_TARU_Emulator> m_window;
 };
 
@@ -75,7 +75,7 @@ void tst_Connection::init()
 {
     QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
     m_dir.reset(new TestWorkDir);
-    m_server.reset(new TestServer);
+    m_server.reset(new WireServer);
     m_window.reset(new QOR_TARU_Emulator);
     setUpDock(m_server->port());
 }
@@ -186,7 +186,7 @@ void tst_Connection::structureChangedWhileStopped()
     for (int type : {0, 2})
     {
         combo->setCurrentIndex(type);
-        m_server.reset(new TestServer);
+        m_server.reset(new WireServer);
         setUpDock(m_server->port());
         start();
         QVERIFY(m_server->waitForBytes(35));

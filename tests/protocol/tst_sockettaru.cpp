@@ -5,8 +5,8 @@
 #include "qor_sockettaru.h"
 #include "qor_taru_emulator.h"
 #include "testsupport.h"
-#include "tst_sockettaru_server.h"
 #include "wirepackets.h"
+#include "wireserver.h"
 
 #include <QElapsedTimer>
 #include <QTextEdit>
@@ -88,7 +88,7 @@ private:
 
     std::unique_ptr<TestWorkDir> m_dir;
     std::unique_ptr<QOR_TARU_Emulator> m_window;
-    std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<WireServer> m_server;
     std::unique_ptr<Qor_SocketTaru> m_client;
     QStringList m_calls;
 };
@@ -99,7 +99,7 @@ void tst_SocketTaru::init()
     m_dir.reset(new TestWorkDir);
     m_window.reset(new QOR_TARU_Emulator);
     Qor_SocketTaru::setCallTap([this](const QString& call) { m_calls << asKeys(call); });
-    m_server.reset(new TestServer);
+    m_server.reset(new WireServer);
 }
 
 void tst_SocketTaru::cleanup()
@@ -533,7 +533,7 @@ void tst_SocketTaru::twoConnectionsInARow()
     m_client->disconnectFromServer();
     QVERIFY(QTest::qWaitFor([&] { return m_calls.contains("onDisconnected"); }, 5000));
 
-    m_server.reset(new TestServer);
+    m_server.reset(new WireServer);
     m_client->connectToServer("127.0.0.1", m_server->port());
     QVERIFY(m_server->waitForBytes(35));
     m_calls.clear();
