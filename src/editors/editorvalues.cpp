@@ -29,6 +29,12 @@ constexpr uchar kItemDriverCardSize = 16;
 static_assert(2 + kItemTmKeySize + 2 + kItemDriverCardSize == kTmiExtEditorDynamicMax,
               "both items fit the editor's dynamic part");
 
+void setPatternValidator(QLineEdit* pEdit, const QString& strPattern, QObject* pOwner)
+{
+    const QRegExp rx(strPattern, Qt::CaseSensitive, QRegExp::RegExp);
+    pEdit->setValidator(new QRegExpValidator(rx, pOwner));
+}
+
 } // namespace
 
 QString asciiDigitsPattern(int nMin, int nMax)
@@ -38,8 +44,26 @@ QString asciiDigitsPattern(int nMin, int nMax)
 
 void setAsciiDigitsValidator(QLineEdit* pEdit, int nMin, int nMax, QObject* pOwner)
 {
-    const QRegExp rxDigits(asciiDigitsPattern(nMin, nMax), Qt::CaseSensitive, QRegExp::RegExp);
-    pEdit->setValidator(new QRegExpValidator(rxDigits, pOwner));
+    setPatternValidator(pEdit, asciiDigitsPattern(nMin, nMax), pOwner);
+}
+
+QString asciiNumberPattern(quint64 nMax)
+{
+    // Fewer digits than nMax has; or as many, lower at the first digit that differs; or nMax itself.
+    const QString strMax = QString::number(nMax);
+    const int nDigits = strMax.size();
+    QStringList alternatives{asciiDigitsPattern(0, nDigits - 1)};
+    for (int i = 0; i < nDigits; ++i)
+        if (strMax.at(i) != QLatin1Char('0'))
+            alternatives << strMax.left(i) + QStringLiteral("[0-%1]").arg(QChar(strMax.at(i).unicode() - 1)) +
+                                QStringLiteral("[0-9]{%1}").arg(nDigits - 1 - i);
+    alternatives << strMax;
+    return alternatives.join(QLatin1Char('|'));
+}
+
+void setAsciiNumberValidator(QLineEdit* pEdit, quint64 nMax, QObject* pOwner)
+{
+    setPatternValidator(pEdit, asciiNumberPattern(nMax), pOwner);
 }
 
 bool isAsciiDigits(const QString& strText)

@@ -61,6 +61,13 @@ QString asciiDigitsPattern(int nMin, int nMax);
 // Gives the edit its own validator, owned by pOwner, for nMin to nMax ASCII digits typed or pasted.
 void setAsciiDigitsValidator(QLineEdit* pEdit, int nMin, int nMax, QObject* pOwner);
 
+// The pattern of an edit whose text is a number from 0 to nMax in ASCII digits, or empty: a digit that
+// would pass nMax is refused, so the edit never shows a number its field cannot carry.
+QString asciiNumberPattern(quint64 nMax);
+
+// As setAsciiDigitsValidator, for the numbers of asciiNumberPattern.
+void setAsciiNumberValidator(QLineEdit* pEdit, quint64 nMax, QObject* pOwner);
+
 // A text of one or more ASCII digits and nothing else.
 bool isAsciiDigits(const QString& strText);
 

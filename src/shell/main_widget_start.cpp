@@ -10,13 +10,12 @@
 #include <QDockWidget>
 #include <QLayout>
 
+#include <limits>
+
 namespace
 {
 // The frame's least width in the form; captions of the current language may need more.
 const int kFrameMinWidth = 300;
-
-// The identifiers are uint32: at most ten digits.
-const int kIdDigits = 10;
 
 // A settings or form text read as a decimal number; anything else is 0. The identifiers go on the
 // wire as uint32, so numbers up to 4294967295 keep their bits in the int.
@@ -71,8 +70,9 @@ void Main_Widget_Start::initForm()
     // ASCII digits only: the address goes to the socket as text, the identifiers into the header.
     for (QLineEdit* pEdit : {ui->lineEdit_IP_1, ui->lineEdit_IP_2, ui->lineEdit_IP_3, ui->lineEdit_IP_4})
         EditorValues::setAsciiDigitsValidator(pEdit, 0, 3, this);
+    // The identifiers are uint32.
     for (QLineEdit* pEdit : {ui->lineEdit_IdDc, ui->lineEdit_IdObj})
-        EditorValues::setAsciiDigitsValidator(pEdit, 0, kIdDigits, this);
+        EditorValues::setAsciiNumberValidator(pEdit, std::numeric_limits<quint32>::max(), this);
 
     // The form's 60 pixels cut five-digit ports.
     ui->spinBox_Port->setFixedWidth(

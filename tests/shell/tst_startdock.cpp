@@ -94,6 +94,54 @@ private slots:
         QVERIFY(connection().contains("12"));
     }
 
+    // An identifier typed or pasted stays within uint32: a digit that would pass 4294967295 is refused,
+    // so the header carries the number the edit shows.
+    void typedIdsStayWithinUint32_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<uint>("id");
+        struct Row
+        {
+            const char* pName;
+            const char* pTyped;
+            const char* pShown;
+            uint nId;
+        };
+        const Row aRows[] = {
+            {"the largest", "4294967295", "4294967295", 4294967295u},
+            {"one more", "4294967296", "429496729", 429496729u},
+            {"ten nines", "9999999999", "999999999", 999999999u},
+            {"a lower digit where it differs", "4199999999", "4199999999", 4199999999u},
+            {"leading zeros", "0000000012", "0000000012", 12u},
+            {"an eleventh digit", "01234567890", "0123456789", 123456789u},
+            {"empty", "", "", 0u},
+        };
+        for (const char* pEdit : {"lineEdit_IdDc", "lineEdit_IdObj"})
+            for (const Row& row : aRows)
+                QTest::addRow("%s %s", pEdit, row.pName)
+                    << pEdit << QString::fromLatin1(row.pTyped) << QString::fromLatin1(row.pShown) << row.nId;
+    }
+    void typedIdsStayWithinUint32()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        Main_Widget_Start w(nullptr);
+        auto* pEdit = w.findChild<QLineEdit*>(edit);
+        QVERIFY(pEdit);
+        const auto id = [&] { return uint(edit == "lineEdit_IdDc" ? w.getIdDc() : w.getIdObj()); };
+        pEdit->clear();
+        QTest::keyClicks(pEdit, typed);
+        QTEST(pEdit->text(), "shown");
+        QTEST(id(), "id");
+        // Pasted whole, a text the edit would not take typed is refused whole.
+        QFETCH(QString, shown);
+        pEdit->clear();
+        digitentry::pasteText(pEdit, typed);
+        QCOMPARE(pEdit->text(), shown == typed ? typed : QString());
+    }
+
     void idsThatAreNotNumbersReadZero()
     {
         Main_Widget_Start w(nullptr);
