@@ -1,5 +1,6 @@
 // Stop and Start against a server that does not read, and a burst of server commands: Stop ends the
-// connection within its bound, the next Start connects, and a burst leaves the event loop running.
+// connection within its bound, the next Start connects, and a burst leaves the event loop running and is
+// answered in full, also when the server closes its side right after it.
 #include "sendflowharness.h"
 #include "wirepackets.h"
 
