@@ -195,6 +195,7 @@ void Qor_SocketTaru::connectToServer(QString strIp, int nPort)
         return;
     // Qt connects no socket that is still closing.
     endClosingConnection();
+    m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
     m_rxBuf.clear();
     m_rxBuf.setPreamble(headerPreamble());
     m_pTcpSocket->connectToHost(strIp, quint16(std::max(0, std::min(nPort, 65535))), QIODevice::ReadWrite,
@@ -500,19 +501,38 @@ void Qor_SocketTaru::receiveSlice()
     if (m_bSendHeld)
     {
         m_bReceiveHeld = true;
+        holdSocketReads();
         return;
     }
     QElapsedTimer slice;
     slice.start();
-    const bool paused =
-        receive([this](char* out, int max) { return int(std::max<qint64>(0, m_pTcpSocket->read(out, max))); },
-                true, [&] { return !m_bSendHeld && !slice.hasExpired(ReceiveSliceMs); });
+    // A slice past its time still takes the few packets already out of the socket: once the socket has
+    // given all it holds, the event loop may let it read the server's close.
+    const bool paused = receive(
+        [this](char* out, int max) { return int(std::max<qint64>(0, m_pTcpSocket->read(out, max))); }, true,
+        [&] {
+            return !m_bSendHeld && (!slice.hasExpired(ReceiveSliceMs) || m_pTcpSocket->bytesAvailable() == 0);
+        });
     if (!paused)
+    {
+        m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
         return;
+    }
+    holdSocketReads();
     if (m_bSendHeld)
         m_bReceiveHeld = true;
     else
         m_pTimerReceive->start();
+}
+
+// The socket reads nothing more from the system while it holds bytes the receive path has not taken. A
+// server that closes right after a burst would otherwise have its close read, and the connection ended,
+// before the commands it sent first were handled.
+void Qor_SocketTaru::holdSocketReads()
+{
+    const qint64 held = m_pTcpSocket->bytesAvailable();
+    if (held > 0)
+        m_pTcpSocket->setReadBufferSize(std::min(held, kSocketReadBuffer));
 }
 
 void Qor_SocketTaru::receiveBytes(const char* data, int n)

@@ -101,6 +101,7 @@ private:
     template <typename ReadFn> bool receive(ReadFn read, bool wasConnected, const GoOn& goOn);
     PassEnd processBuffer(bool wasConnected, const GoOn& goOn);
     void receiveSlice();
+    void holdSocketReads();
     void logFrameError(const quint8* packet, const Qor_RxBuffer::Frame& frame);
 
     void onAnswerTmi(const quint8* answer, int n);

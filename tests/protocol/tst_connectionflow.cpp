@@ -1,9 +1,12 @@
 // Stop and Start against a server that does not read, and a burst of server commands: Stop ends the
-// connection within its bound, the next Start connects, and a burst leaves the event loop running.
+// connection within its bound, the next Start connects, and a burst leaves the event loop running and is
+// answered in full, also when the server closes its side right after it.
 #include "sendflowharness.h"
 #include "wirepackets.h"
 
 #include <algorithm>
+
+#include <sys/socket.h>
 
 class tst_ConnectionFlow : public QObject, public SendFlowHarness
 {
@@ -17,10 +20,12 @@ private slots:
     void burstOfCommands();
     void burstToAServerNotReading();
     void stopDuringABurst();
+    void burstThenTheServerCloses_data();
+    void burstThenTheServerCloses();
 
 private:
     void buildBacklog();
-    QByteArray burst(int nCommands, QByteArray* pReplies) const;
+    QByteArray burst(int nCommands, QByteArray* pReplies, bool bStateQueries = true) const;
     QByteArray receivedReplies();
 };
 
@@ -72,14 +77,14 @@ void tst_ConnectionFlow::stopWithABacklogThenStart()
     QCOMPARE(clientSocket()->state(), QAbstractSocket::ConnectedState);
 }
 
-// nCommands state queries with a version query now and then; pReplies gets the order of the replies'
-// texts ('A' for the state, 'V' for the version).
-QByteArray tst_ConnectionFlow::burst(int nCommands, QByteArray* pReplies) const
+// nCommands state queries with a version query now and then (only version queries without
+// bStateQueries); pReplies gets the order of the replies' texts ('A' for the state, 'V' for the version).
+QByteArray tst_ConnectionFlow::burst(int nCommands, QByteArray* pReplies, bool bStateQueries) const
 {
     QByteArray commands;
     for (int i = 0; i < nCommands; ++i)
     {
-        const bool version = i % 7 == 3 || i % 11 == 5;
+        const bool version = !bStateQueries || i % 7 == 3 || i % 11 == 5;
         commands += wire::packet(version ? "*?V" : "*?A");
         *pReplies += version ? 'V' : 'A';
     }
@@ -191,6 +196,36 @@ void tst_ConnectionFlow::stopDuringABurst()
     QVERIFY2(answered < count, qPrintable(QString::number(answered)));
     QTest::qWait(100);
     QCOMPARE(m_written.size(), answered);
+}
+
+void tst_ConnectionFlow::burstThenTheServerCloses_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("stateQueries");
+    QTest::addRow("%s", "state and version queries") << 400 << true;
+    QTest::addRow("%s", "version queries beyond the socket's read buffer") << 60000 << false;
+}
+
+// A server that closes its side right after a burst, still reading, gets the reply to every command it
+// sent, in order, before the connection ends.
+void tst_ConnectionFlow::burstThenTheServerCloses()
+{
+    QFETCH(int, count);
+    QFETCH(bool, stateQueries);
+    openFullTaru3();
+    m_window->setWorkPage(0);
+    QVERIFY(startAndGreet());
+    m_server->clearReceived();
+    m_written.clear();
+
+    QByteArray expected;
+    m_server->send(burst(count, &expected, stateQueries));
+    QTcpSocket* peer = m_server->peer();
+    QVERIFY(runUntil([&] { return peer->bytesToWrite() == 0; }, 30000));
+    ::shutdown(int(peer->socketDescriptor()), SHUT_WR);
+    QVERIFY(runUntil([&] { return !running(); }, 60000));
+
+    QCOMPARE(receivedReplies(), expected);
 }
 
 QTEST_MAIN(tst_ConnectionFlow)
