@@ -125,6 +125,15 @@ public:
     }
     // An orderly close, in the middle of whatever the client is sending.
     void closePeer() { m_peer->disconnectFromHost(); }
+    // Ends its own sending side once all it sent has left, and goes on reading: the client reads the
+    // close right behind the last bytes.
+    bool closeSending(int ms = 30000)
+    {
+        QTcpSocket* peer = m_peer;
+        if (!peer || !QTest::qWaitFor([peer] { return peer->bytesToWrite() == 0; }, ms))
+            return false;
+        return ::shutdown(int(peer->socketDescriptor()), SHUT_WR) == 0;
+    }
     // A reset: the connection is dropped without the closing handshake.
     void resetPeer()
     {

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include <sys/socket.h>
-
 class tst_ConnectionFlow : public QObject, public SendFlowHarness
 {
     Q_OBJECT
@@ -220,9 +218,7 @@ void tst_ConnectionFlow::burstThenTheServerCloses()
 
     QByteArray expected;
     m_server->send(burst(count, &expected, stateQueries));
-    QTcpSocket* peer = m_server->peer();
-    QVERIFY(runUntil([&] { return peer->bytesToWrite() == 0; }, 30000));
-    ::shutdown(int(peer->socketDescriptor()), SHUT_WR);
+    QVERIFY(m_server->closeSending());
     QVERIFY(runUntil([&] { return !running(); }, 60000));
 
     QCOMPARE(receivedReplies(), expected);
