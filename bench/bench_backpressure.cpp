@@ -4,6 +4,7 @@
 //  - the longest stall of the event loop while a burst of state queries is answered, beside the time the
 //    whole burst takes.
 // Usage: bench_backpressure [seconds of replay, 60 by default] (or EMUL_BENCH_SECONDS).
+#include "residentmemory.h"
 #include "sendflowharness.h"
 #include "wirepackets.h"
 
@@ -19,20 +20,9 @@ constexpr double kMaxGrowthInBounds = 0.5;
 // The longest stall may take at most this share of the burst.
 constexpr double kMaxStallShare = 0.05;
 
-qint64 residentKb()
+double mb(qint64 bytes)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-double mb(qint64 kb)
-{
-    return double(kb) / 1024.0;
+    return double(bytes) / 1024.0 / 1024.0;
 }
 
 int replaySeconds(int argc, char** argv)
@@ -62,25 +52,24 @@ public:
         m_server->stopReading();
         if (!m_player->openFile(writeTrack(3, 20)))
             return false;
-        const qint64 before = residentKb();
+        const qint64 before = residentBytes();
         QElapsedTimer clock;
         clock.start();
         playFastest(true);
         // From the moment the queue reaches its bound, nothing more should pile up.
         runUntil([&] { return logCount(NotReadingLine) > 0; }, nSeconds * 1000);
-        const qint64 atBound = residentKb();
+        const qint64 atBound = residentBytes();
         const qint64 msAtBound = clock.elapsed();
         runUntil([] { return false; }, int(qMax<qint64>(0, nSeconds * 1000 - msAtBound)));
-        const qint64 after = residentKb();
-        const double bound = double(Qor_SocketTaru::SendQueueLimit) / 1024.0 / 1024.0;
+        const qint64 after = residentBytes();
+        const double bound = mb(Qor_SocketTaru::SendQueueLimit);
         qInfo(
             "%d s of replay to a server that stopped reading: %d records sent, %.1f MB waiting to be written "
             "(bound %.1f MB), reached after %lld ms",
-            nSeconds, nextNumber()->value() - 1, double(clientSocket()->bytesToWrite()) / 1024.0 / 1024.0,
+            nSeconds, nextNumber()->value() - 1, mb(clientSocket()->bytesToWrite()),
             bound, msAtBound);
-        qInfo("resident memory: %.1f MB before the replay, %.1f MB when the queue reached its bound, %.1f MB "
-              "after "
-              "%d s; send queue bound %.1f MB",
+        qInfo("resident memory: %.1f MB before the replay, %.1f MB when the queue reached its bound, "
+              "%.1f MB after %d s; send queue bound %.1f MB",
               mb(before), mb(atBound), mb(after), nSeconds, bound);
         const double growth = mb(after - atBound) / bound;
         qInfo("RATIO growth after the bound was reached / send queue bound: %.2f (at most %.1f): %s", growth,

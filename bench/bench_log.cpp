@@ -1,8 +1,8 @@
 #include "main_widget_log.h"
+#include "residentmemory.h"
 
 #include <QDockWidget>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
@@ -21,16 +21,6 @@ constexpr int kRounds = 5;
 constexpr int kTurns = 3;
 
 const QByteArray kPacket(40, '\x5a');
-
-// Resident memory of the process in bytes.
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : 0;
-}
 
 // A dock as the main window shows it.
 QDockWidget* shownDock()
