@@ -57,7 +57,7 @@ public:
         clock.start();
         playFastest(true);
         // From the moment the queue reaches its bound, nothing more should pile up.
-        runUntil([&] { return logCount(NotReadingLine) > 0; }, nSeconds * 1000);
+        runUntil([&] { return logCount(notReadingLine()) > 0; }, nSeconds * 1000);
         const qint64 atBound = residentBytes();
         const qint64 msAtBound = clock.elapsed();
         runUntil([] { return false; }, int(qMax<qint64>(0, nSeconds * 1000 - msAtBound)));

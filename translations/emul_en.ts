@@ -41,6 +41,14 @@
         <source>emul_478</source>
         <translation>Transport header</translation>
     </message>
+    <message>
+        <source>emul_535</source>
+        <translation>The connection was cut with %1 bytes not sent</translation>
+    </message>
+    <message>
+        <source>emul_536</source>
+        <translation>The server is not reading: %1 bytes wait to be sent; sending waits until it reads</translation>
+    </message>
 </context>
 <!-- end protocol -->
 
@@ -1548,6 +1556,20 @@
     </message>
 </context>
 <!-- end emulation-player -->
+
+<!-- begin editor-values -->
+<context>
+    <name>EditorValues</name>
+    <message>
+        <source>emul_533</source>
+        <translation>Mileage %1 is not a finite number: the mileage box keeps its value %2</translation>
+    </message>
+    <message>
+        <source>emul_534</source>
+        <translation>Mileage %1 is not a finite number: the mileage box is held at its limit %2</translation>
+    </message>
+</context>
+<!-- end editor-values -->
 
 <!-- begin editor-taru1 -->
 <context>

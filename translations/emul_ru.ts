@@ -41,6 +41,14 @@
         <source>emul_478</source>
         <translation>Транспортный заголовок</translation>
     </message>
+    <message>
+        <source>emul_535</source>
+        <translation>Соединение прервано, не отправлено байт: %1</translation>
+    </message>
+    <message>
+        <source>emul_536</source>
+        <translation>Сервер не читает данные: ожидают отправки %1 байт; отправка продолжится, когда сервер начнёт читать</translation>
+    </message>
 </context>
 <!-- end protocol -->
 
@@ -1548,6 +1556,20 @@
     </message>
 </context>
 <!-- end emulation-player -->
+
+<!-- begin editor-values -->
+<context>
+    <name>EditorValues</name>
+    <message>
+        <source>emul_533</source>
+        <translation>Пробег %1 не является конечным числом: поле пробега сохраняет прежнее значение %2</translation>
+    </message>
+    <message>
+        <source>emul_534</source>
+        <translation>Пробег %1 не является конечным числом: в поле пробега установлен предел %2</translation>
+    </message>
+</context>
+<!-- end editor-values -->
 
 <!-- begin editor-taru1 -->
 <context>

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QRegExpValidator>
 #include <QSpinBox>
 
+#include <cmath>
 #include <cstring>
 
 namespace EditorValues
@@ -149,12 +151,18 @@ int applyOutputCommand(QCheckBox* const (&outputs)[4], int nNum, bool bState)
 
 void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage)
 {
-    if (qIsNaN(fMileage))
-        return;
-    if (qIsInf(fMileage))
-        pRun->setValue(fMileage > 0 ? pRun->maximum() : pRun->minimum());
-    else
+    if (std::isfinite(fMileage))
+    {
         pRun->setValue(double(fMileage));
+        return;
+    }
+    // The box cannot show what was asked: the log says what it shows instead.
+    if (!qIsNaN(fMileage))
+        pRun->setValue(fMileage > 0 ? pRun->maximum() : pRun->minimum());
+    if (g_pMainWindow)
+        g_pMainWindow->logText(
+            QCoreApplication::translate("EditorValues", qIsNaN(fMileage) ? "emul_533" : "emul_534")
+                .arg(QString::number(double(fMileage)), pRun->textFromValue(pRun->value())));
 }
 
 void sendStateRecord(const uchar* pBuf, int nLen, const QString& strText, bool bAnswer)

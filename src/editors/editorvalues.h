@@ -106,7 +106,7 @@ int selectedEventCode(const QComboBox* pBox);
 int applyInputCommand(QCheckBox* const (&inputs)[8], int nNum, bool bState);
 int applyOutputCommand(QCheckBox* const (&outputs)[4], int nNum, bool bState);
 // The box keeps the mileage within its range (an infinity at the bound of its sign); a mileage that
-// is no number leaves it as it is.
+// is no number leaves it as it is. Either of these is logged with the value the box keeps.
 void applyMileageCommand(QDoubleSpinBox* pRun, float fMileage);
 
 // The same commands on an editor form (the three forms name these widgets alike): the box set and the

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -222,8 +221,7 @@ void Qor_SocketTaru::endClosingConnection()
     if (m_pTcpSocket->state() == QAbstractSocket::UnconnectedState)
         return;
     if (m_pTcpSocket->bytesToWrite() > 0)
-        logText(QStringLiteral("The connection was cut with %1 bytes not sent")
-                    .arg(m_pTcpSocket->bytesToWrite()));
+        logText(tr("emul_535").arg(m_pTcpSocket->bytesToWrite()));
     m_pTcpSocket->abort();
 }
 
@@ -350,9 +348,7 @@ bool Qor_SocketTaru::writeData(const quint8* data, int n)
     if (!m_bSendHeld && m_pTcpSocket->bytesToWrite() > SendQueueLimit)
     {
         m_bSendHeld = true;
-        logText(QStringLiteral(
-                    "The server is not reading: %1 bytes wait to be sent; sending waits until it reads")
-                    .arg(m_pTcpSocket->bytesToWrite()));
+        logText(tr("emul_536").arg(m_pTcpSocket->bytesToWrite()));
     }
     restartPing();
     return true;
@@ -949,10 +945,6 @@ void Qor_SocketTaru::onCmdMileage(const quint8* packet, int n)
     std::memcpy(&mileage, &raw, sizeof mileage);
     logCommand(packet, n, QStringLiteral("---=   %1  *!MLG:\r\n").arg(tr("emul_468")));
     const QString strMileage = QString::number(double(mileage), 'g', 9);
-    // The editor still answers: its box holds an infinity at its bound and keeps its value for NaN.
-    if (!std::isfinite(mileage))
-        logText(QStringLiteral("Mileage %1 is not a finite number: the mileage box keeps to its range")
-                    .arg(strMileage));
     forward(QStringLiteral("setMileage %1").arg(strMileage),
             [mileage](QOR_TARU_Emulator* w) { w->setMileage(mileage); });
 }

@@ -3,6 +3,7 @@
 // The shared frame of the editors' end-to-end tests: the real main window with one editor's
 // structure chosen in the structure dialog, connected to a WireServer on 127.0.0.1.
 
+#include "main_widget_log.h"
 #include "main_widget_start.h"
 #include "qor_formsettingstaru.h"
 #include "qor_taru_emulator.h"
@@ -136,11 +137,13 @@ protected:
     {
         QTest::addColumn<float>("mileage");
         QTest::addColumn<double>("shown");
+        QTest::addColumn<QString>("line"); // the key of the log line that says what the box shows
         const float fInf = std::numeric_limits<float>::infinity();
-        QTest::addRow("%s", "finite") << 1234.5f << 1234.5;
-        QTest::addRow("%s", "+inf held at the maximum") << fInf << 65535.0;
-        QTest::addRow("%s", "-inf held at the minimum") << -fInf << -100.0;
-        QTest::addRow("%s", "NaN keeps the box") << std::numeric_limits<float>::quiet_NaN() << 500.0;
+        QTest::addRow("%s", "finite") << 1234.5f << 1234.5 << QString();
+        QTest::addRow("%s", "+inf held at the maximum") << fInf << 65535.0 << "emul_534";
+        QTest::addRow("%s", "-inf held at the minimum") << -fInf << -100.0 << "emul_534";
+        QTest::addRow("%s", "NaN keeps the box")
+            << std::numeric_limits<float>::quiet_NaN() << 500.0 << "emul_533";
     }
 
     // The row's mileage command, sent while the box shows 500.0 and no event is chosen: the box shows
@@ -150,12 +153,28 @@ protected:
     {
         QFETCH(float, mileage);
         QFETCH(double, shown);
-        w<QDoubleSpinBox>("doubleSpinBox_Run")->setValue(500.0);
+        QFETCH(QString, line);
+        auto* pRun = w<QDoubleSpinBox>("doubleSpinBox_Run");
+        pRun->setValue(500.0);
         w<QComboBox>("comboBox_Code")->setCurrentIndex(-1);
+        auto* pLogDock = m_window->findChild<Main_Widget_Log*>();
+        pLogDock->slot_pressedBtnClear();
+        auto* pLog = pLogDock->findChild<QTextEdit*>(QStringLiteral("textEdit"));
         m_server->send(wire::packet("*!MLG:" + wire::floatBytes(mileage)));
         *pBody = takeStateBody("*@C", nBody);
         QCOMPARE(pBody->size(), nBody);
-        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_Run")->value(), shown);
+        QCOMPARE(pRun->value(), shown);
+        // A value the box cannot take is logged, in the language in use, with what the box shows.
+        const QString logged = pLog->toPlainText();
+        for (const char* key : {"emul_533", "emul_534"})
+        {
+            const QString text = QCoreApplication::translate("EditorValues", key);
+            QVERIFY(text != QLatin1String(key));
+            const QString expected =
+                key == line ? text.arg(QString::number(double(mileage)), pRun->cleanText())
+                            : text.section(QStringLiteral("%1"), 1).section(QStringLiteral("%2"), 0, 0);
+            QVERIFY2(logged.contains(expected) == (key == line), qPrintable(logged));
+        }
         QCOMPARE(w<QComboBox>("comboBox_Code")->currentText(), m_window->getEventName(0xA212));
         QCOMPARE(m_server->untilProbe(), QByteArray()); // one answer per command
     }

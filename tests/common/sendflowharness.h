@@ -24,7 +24,14 @@ class SendFlowHarness
 public:
     // "*>S:" with the IMEI in its transport header: what the client sends first.
     static constexpr int HelloSize = 16 + 4 + 15;
-    static constexpr const char* NotReadingLine = "The server is not reading";
+    // The start of the log lines that say the server is not reading and that the connection was cut
+    // with bytes not sent, in the language in use.
+    static QString notReadingLine() { return logLineStart("emul_536"); }
+    static QString cutLine() { return logLineStart("emul_535"); }
+    static QString logLineStart(const char* key)
+    {
+        return QCoreApplication::translate("Qor_SocketTaru", key).section(QStringLiteral("%1"), 0, 0);
+    }
 
 protected:
     std::unique_ptr<TestWorkDir> m_dir;

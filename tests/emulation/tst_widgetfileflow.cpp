@@ -124,7 +124,7 @@ void TestWidgetFileFlow::serverNotReadingHoldsThePlayer()
     QVERIFY(m_player->openFile(writeTrack(3, 20)));
     m_written.clear();
     playFastest(true);
-    QVERIFY(runUntil([&] { return logCount(NotReadingLine) > 0; }, 15000));
+    QVERIFY(runUntil([&] { return logCount(notReadingLine()) > 0; }, 15000));
     mostQueued = qMax(mostQueued, clientSocket()->bytesToWrite());
 
     // Held: the next point waits, the player still plays.
@@ -132,7 +132,7 @@ void TestWidgetFileFlow::serverNotReadingHoldsThePlayer()
     QTest::qWait(300);
     QCOMPARE(nextNumber()->value(), held);
     QCOMPARE(m_player->playState(), int(Taru_Widget_File::StatePlaying));
-    QCOMPARE(logCount(NotReadingLine), 1);
+    QCOMPARE(logCount(notReadingLine()), 1);
 
     m_server->readAgain();
     QVERIFY(runUntil([&] { return nextNumber()->value() > held + 1000; }, 15000));

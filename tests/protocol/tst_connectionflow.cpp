@@ -35,7 +35,7 @@ void tst_ConnectionFlow::buildBacklog()
     clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
     QVERIFY(m_player->openFile(writeTrack(3, 20)));
     playFastest(true);
-    QVERIFY(runUntil([&] { return logCount(NotReadingLine) > 0; }, 15000));
+    QVERIFY(runUntil([&] { return logCount(notReadingLine()) > 0; }, 15000));
 }
 
 void tst_ConnectionFlow::stopWithABacklogThenStart_data()
@@ -60,7 +60,7 @@ void tst_ConnectionFlow::stopWithABacklogThenStart()
         // The queue is given its time to drain, then the connection is cut.
         QTRY_VERIFY_WITH_TIMEOUT(clientSocket()->state() == QAbstractSocket::UnconnectedState,
                                  Qor_SocketTaru::StopFlushMs + 10000);
-        QCOMPARE(logCount(QStringLiteral("The connection was cut")), 1);
+        QCOMPARE(logCount(cutLine()), 1);
         QVERIFY(!running());
     }
 
@@ -68,7 +68,7 @@ void tst_ConnectionFlow::stopWithABacklogThenStart()
     QVERIFY(startAndGreet(2));
     QVERIFY(running());
     QCOMPARE(clientSocket()->state(), QAbstractSocket::ConnectedState);
-    QCOMPARE(logCount(QStringLiteral("The connection was cut")), 1);
+    QCOMPARE(logCount(cutLine()), 1);
     // The end of the old connection stopped nothing of the new one.
     QTest::qWait(100);
     QVERIFY(running());
@@ -134,7 +134,7 @@ void tst_ConnectionFlow::burstToAServerNotReading()
     const int count = 8000;
     QByteArray expected;
     m_server->send(burst(count, &expected));
-    QVERIFY(runUntil([&] { return logCount(NotReadingLine) > 0; }, 30000));
+    QVERIFY(runUntil([&] { return logCount(notReadingLine()) > 0; }, 30000));
     const int answered = m_written.size();
     QTest::qWait(200);
     QCOMPARE(m_written.size(), answered);

@@ -409,13 +409,12 @@ void tst_SocketTaru::commands_data()
         << wire::packet("*!MLG:" + floatBytes(12345.5f))
         << QStringList{cmd + "*!MLG:\r\n", "setMileage 12345.5"} << QByteArray();
     // A mileage that is not a finite number still reaches the editor, which answers it.
-    const QString nonFinite = " is not a finite number: the mileage box keeps to its range";
     QTest::addRow("%s", "*!MLG: NaN")
         << wire::packet("*!MLG:" + floatBytes(std::numeric_limits<float>::quiet_NaN()))
-        << QStringList{cmd + "*!MLG:\r\n", "Mileage nan" + nonFinite, "setMileage nan"} << QByteArray();
+        << QStringList{cmd + "*!MLG:\r\n", "setMileage nan"} << QByteArray();
     QTest::addRow("%s", "*!MLG: -inf")
         << wire::packet("*!MLG:" + floatBytes(-std::numeric_limits<float>::infinity()))
-        << QStringList{cmd + "*!MLG:\r\n", "Mileage -inf" + nonFinite, "setMileage -inf"} << QByteArray();
+        << QStringList{cmd + "*!MLG:\r\n", "setMileage -inf"} << QByteArray();
     QTest::addRow("%s", "*<TARU 25")
         << wire::packet("*<TARU" + wire::bytes({0xB0, 0x14, 0x1E}))
         << QStringList{"*<TARU\r\nProtocol = 176; ProtocolVer = 20; StructVer = 30 \r\n",
