@@ -93,6 +93,8 @@ void Taru_Widget_File::initForm()
     ui.scrollArea_TmiParamText->setFixedHeight(sample.sizeHint().height());
     ui.scrollArea_TmiParamText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_pTimerPlay = new QTimer(this);
+    // The recorded pace to the millisecond: a coarse timer may fire up to 5 % early.
+    m_pTimerPlay->setTimerType(Qt::PreciseTimer);
     m_pTimerShow = new QTimer(this);
     m_pTimerShow->setSingleShot(true);
     m_pTimerShow->setInterval(kShowPositionMs);
