@@ -27,6 +27,12 @@ QTextCharFormat boldFormat()
     format.setFontWeight(QFont::Bold);
     return format;
 }
+
+Main_Widget_Log::Clock& installedClock()
+{
+    static Main_Widget_Log::Clock clock;
+    return clock;
+}
 } // namespace
 
 Main_Widget_Log::~Main_Widget_Log()
@@ -174,9 +180,15 @@ QString Main_Widget_Log::hexDump(const char* pData, int nLen)
     return str;
 }
 
+void Main_Widget_Log::setClock(Clock clock)
+{
+    installedClock() = std::move(clock);
+}
+
 QString Main_Widget_Log::timeText()
 {
-    const qint64 nMsecs = QDateTime::currentMSecsSinceEpoch();
+    const Clock& clock = installedClock();
+    const qint64 nMsecs = clock ? clock() : QDateTime::currentMSecsSinceEpoch();
     const qint64 nSecond = nMsecs / 1000;
     // The local hours, minutes and seconds change once a second; converting them for every packet
     // would cost a time zone lookup each.
@@ -186,9 +198,9 @@ QString Main_Widget_Log::timeText()
         m_strTimeSecond =
             QDateTime::fromMSecsSinceEpoch(nSecond * 1000).time().toString(QStringLiteral("HH:mm:ss:"));
     }
-    // "z" as QTime writes it: the fraction of the second without trailing zeros ("05" for 50 ms).
-    return m_strTimeSecond +
-           QTime::fromMSecsSinceStartOfDay(int(nMsecs % 1000)).toString(QStringLiteral("z"));
+    // The milliseconds as a number, 0 to 999: QTime's "z" would write a fraction of the second
+    // ("05" for 50 ms), and later times would seem earlier.
+    return m_strTimeSecond + QString::number(nMsecs % 1000);
 }
 
 void Main_Widget_Log::addPacket(int nDir, const char* pData, int nLen)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class QDockWidget;
@@ -38,6 +39,11 @@ public:
     void addPacket(int nDir, const char* pData, int nLen);
     void retranslate();
 
+    // The clock of the packet times, in milliseconds since 1970-01-01 00:00 UTC: the real time, or
+    // one a test installs (an empty one restores the real time).
+    using Clock = std::function<qint64()>;
+    static void setClock(Clock clock);
+
     // The byte lines of a raw packet: one break after the 16th byte only.
     static QString hexDump(const char* pData, int nLen);
 
@@ -48,7 +54,7 @@ private:
     // Starts a new paragraph at the end of the log (the first one fills the empty document).
     void beginParagraph();
     void appendText(const QString& strText);
-    // The packet header's local time, "HH:mm:ss:z".
+    // The packet header's local time: "HH:mm:ss:" and the milliseconds without leading zeros.
     QString timeText();
     void scrollToEnd();
     // Books the entry just written and lets the oldest ones go once a limit is passed.

@@ -117,6 +117,32 @@ private slots:
         QCOMPARE(got, text);
     }
 
+    // The header's time: local hours, minutes and seconds, then the milliseconds as a number, so
+    // that later packets never read as earlier ones (the tests run with TZ=UTC).
+    void packetTime_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QString>("time");
+        QTest::addRow("47 ms") << 47 << "09:05:03:47";
+        QTest::addRow("50 ms") << 50 << "09:05:03:50";
+        QTest::addRow("680 ms") << 680 << "09:05:03:680";
+        QTest::addRow("90 ms") << 90 << "09:05:03:90";
+        QTest::addRow("5 ms") << 5 << "09:05:03:5";
+        QTest::addRow("0 ms") << 0 << "09:05:03:0";
+        QTest::addRow("999 ms") << 999 << "09:05:03:999";
+    }
+    void packetTime()
+    {
+        QFETCH(int, ms);
+        QFETCH(QString, time);
+        const QDateTime second(QDate(2026, 12, 14), QTime(9, 5, 3), Qt::UTC);
+        Main_Widget_Log::setClock([&] { return second.toMSecsSinceEpoch() + ms; });
+        Fixture f;
+        f.log->addPacket(1, "\x2a", 1);
+        Main_Widget_Log::setClock(Main_Widget_Log::Clock());
+        QCOMPARE(f.paragraphs().at(0), time + QStringLiteral(" emul_027: 1 const_002"));
+    }
+
     void byteValues()
     {
         Fixture f;
