@@ -10,6 +10,7 @@
 #include "taru_widget_file.h"
 #include "tmieventname.h"
 #include "ui_qor_taru_emulator.h"
+#include "wheelfocusfilter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -427,13 +428,21 @@ void QOR_TARU_Emulator::createActions()
         pAction->setShortcut(standardShortcut(def.shortcut));
         connect(pAction, &QAction::triggered, this, def.slot);
         ui->mainToolBar->addAction(pAction);
+        // The window holds the actions too, so their shortcuts do not depend on the tool bar.
+        addAction(pAction);
         *def.ppAction = pAction;
     }
 
     m_pComboLng = new QComboBox();
+    m_pComboLng->setObjectName(QStringLiteral("comboBox_Lng"));
     connect(m_pComboLng, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int nIndex) { slot_currentIndexChanged_Lng(m_pComboLng->itemText(nIndex)); });
     ui->mainToolBar->addWidget(m_pComboLng);
+    // A wheel passing over the box must not switch the language.
+    WheelFocusFilter::install(ui->mainToolBar);
+    // The tool bar stays, as the docks do: its entry in the window's context menu is gone, and a
+    // window state saved while it was hidden shows it again (see loadSettings).
+    ui->mainToolBar->toggleViewAction()->setVisible(false);
 
     fillLanguages();
 }
@@ -492,6 +501,7 @@ void QOR_TARU_Emulator::loadSettings()
 {
     QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray(), 0);
+    ui->mainToolBar->setVisible(true);
     const bool bGeometry = restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
 
     CSerializeItem* pRoot =

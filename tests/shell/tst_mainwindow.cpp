@@ -10,6 +10,7 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -17,6 +18,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
+
+#include <memory>
 
 namespace
 {
@@ -104,6 +107,59 @@ private slots:
             seen.insert(actions.at(i)->shortcut().toString());
         }
         QCOMPARE(seen.size(), 4);
+    }
+
+    // The shortcuts belong to the window: with the tool bar hidden each still triggers its action.
+    void shortcutsWithoutTheToolBar_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addRow("Start/Stop, F5") << 0 << QKeySequence(Qt::Key_F5);
+        QTest::addRow("Settings, Ctrl+O") << 1 << QKeySequence(Qt::CTRL + Qt::Key_O);
+        QTest::addRow("Save, Ctrl+S") << 2 << QKeySequence(Qt::CTRL + Qt::Key_S);
+        QTest::addRow("Quit, Ctrl+Q") << 3 << QKeySequence(Qt::CTRL + Qt::Key_Q);
+    }
+    void shortcutsWithoutTheToolBar()
+    {
+        QFETCH(int, action);
+        QFETCH(QKeySequence, keys);
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* bar = w.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+        QSignalSpy triggered(bar->actions().at(action), &QAction::triggered);
+        bar->hide();
+        QTest::keySequence(&w, keys);
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    // The tool bar stays as the docks do: the window's context menu offers no entry that hides it,
+    // and every entry it offers has a name; a window state saved with it hidden shows it again.
+    void toolBarCannotBeHidden()
+    {
+        {
+            TestWorkDir dir;
+            QOR_TARU_Emulator w;
+            auto* bar = w.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+            std::unique_ptr<QMenu> menu(w.createPopupMenu());
+            QVERIFY(menu);
+            for (QAction* p : menu->actions())
+            {
+                if (p->isSeparator() || !p->isVisible())
+                    continue;
+                QVERIFY(p != bar->toggleViewAction());
+                QVERIFY2(!p->text().isEmpty(), "an entry without a name");
+            }
+            bar->hide();
+            w.slot_triggered_Menu_Save();
+        }
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.findChild<QToolBar*>(QStringLiteral("mainToolBar"))->isVisible());
     }
 
     void languageSwitchKeepsNoBareKey()

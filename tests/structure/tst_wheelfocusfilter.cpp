@@ -5,6 +5,7 @@
 #include "qor_formtmitaru1.h"
 #include "qor_formtmitaru2.h"
 #include "qor_formtmitaru3.h"
+#include "qor_taru_emulator.h"
 #include "taru_widget_emul.h"
 #include "taru_widget_file.h"
 
@@ -38,6 +39,7 @@ std::unique_ptr<QWidget> buildPage(const QString& page)
         {QStringLiteral("start"), [] { return new Main_Widget_Start(nullptr); }},
         {QStringLiteral("manual"), [] { return new Taru_Widget_Emul; }},
         {QStringLiteral("player"), [] { return new Taru_Widget_File(nullptr); }},
+        {QStringLiteral("main window"), [] { return new QOR_TARU_Emulator; }},
     };
     const auto it = factories.find(page);
     return std::unique_ptr<QWidget>(it == factories.end() ? nullptr : it->second());
@@ -161,6 +163,8 @@ void TestWheelFocusFilter::boxRows()
         {"start", "spinBox_Imei", false},
         {"manual", "spinBox_ArrTMI", false},
         {"player", "spinBox_SpeedTimeoutFix", false},
+        // The wheel over the language box would switch the interface language.
+        {"main window", "mainToolBar/comboBox_Lng", false},
     };
     for (const Row& row : aRows)
         QTest::addRow("%s %s", row.pPage, row.pBox)
