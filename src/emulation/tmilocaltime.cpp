@@ -19,6 +19,20 @@ constexpr int kFirstYear = 1971;
 constexpr int kLastYear = 2036;
 constexpr qint64 kNoOffset = std::numeric_limits<qint64>::min();
 
+QString textFormat()
+{
+    return QStringLiteral("dd.MM.yyyy H:mm:ss");
+}
+
+// Qt's first QDateTime::fromString in a process also converts its parser's upper bound (a date in
+// 2037), which would leave the C library at that date's offset instead of the previous text's; so it
+// is made to happen before the previous text is converted.
+void setUpQtParser()
+{
+    [[maybe_unused]] static const bool done =
+        QDateTime::fromString(QStringLiteral("01.01.2000 0:00:00"), textFormat()).isValid();
+}
+
 // The ASCII digits at [nAt, nAt + nCount) as a number; -1 when any is not one.
 int digits(QStringView strText, int nAt, int nCount)
 {
@@ -108,11 +122,12 @@ qint64 TmiLocalTime::toSecsSinceEpoch(QStringView strText)
     // text read by hand is converted by Qt first.
     if (m_bLastByHand)
     {
+        setUpQtParser();
         QDateTime(m_lastDate, QTime::fromMSecsSinceStartOfDay(m_nLastSecs * 1000), Qt::LocalTime)
             .toSecsSinceEpoch();
         m_bLastByHand = false;
     }
-    const QDateTime time = QDateTime::fromString(text.toString(), QStringLiteral("dd.MM.yyyy H:mm:ss"));
+    const QDateTime time = QDateTime::fromString(text.toString(), textFormat());
     return time.isValid() ? time.toSecsSinceEpoch() : -1;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
 
 #include <cstring>
@@ -127,6 +129,8 @@ private slots:
     void oldFixture();
     void oldTimesInZones_data();
     void oldTimesInZones();
+    void oldTimesOnFirstLoad_data();
+    void oldTimesOnFirstLoad();
     void layoutByModification_data();
     void layoutByModification();
     void countPageCountsPages_data();
@@ -321,6 +325,46 @@ void TestTmiReader::oldTimesInZones()
         QVERIFY2(pages[i]->getTime() == storedTime(times[i]), qPrintable(times[i]));
         QVERIFY2(encoded(pages[i], kTaru1Bits).mid(15, 4) == le32(storedTime(lastTimes[i])),
                  qPrintable(lastTimes[i]));
+    }
+}
+
+void TestTmiReader::oldTimesOnFirstLoad_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day");
+    QTest::addRow("Lisbon 1976") << QByteArray("Europe/Lisbon") << QDate(1976, 9, 26);
+    QTest::addRow("Havana 2021") << QByteArray("America/Havana") << QDate(2021, 11, 7);
+    QTest::addRow("Azores 2020") << QByteArray("Atlantic/Azores") << QDate(2020, 10, 25);
+}
+
+// On a day whose hour from midnight comes twice, a track read in a process that has read no date
+// before has the times of its second load and of QDateTime there, also in the repeated hour.
+void TestTmiReader::oldTimesOnFirstLoad()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    const QString zoneDir = qEnvironmentVariable("TZDIR", QStringLiteral("/usr/share/zoneinfo"));
+    if (!QFileInfo::exists(zoneDir + '/' + zone))
+        QSKIP(qPrintable("no time zone data for " + zone));
+
+    QStringList texts{day.addDays(-1).toString(QStringLiteral("dd.MM.yyyy 23:50:00"))};
+    for (const char* time : {"0:00:00", "0:10:00", "0:30:00", "0:59:59", "1:00:00", "1:10:00"})
+        texts << day.toString(QStringLiteral("dd.MM.yyyy ")) + time;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TZ"), zone);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(TMI_FRESH_LOAD), texts);
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(lines.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i)
+    {
+        const QList<QByteArray> times = lines[i].split(' '); // first load, second load, QDateTime
+        QVERIFY2(times.size() == 3 && times[0] == times[2] && times[1] == times[2],
+                 qPrintable(texts[i] + ": " + lines[i]));
     }
 }
 
