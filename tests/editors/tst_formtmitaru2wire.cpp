@@ -369,6 +369,8 @@ private slots:
             "AccelLinearX", -1005);
         row("module -1.001", "doubleSpinBox_AccelModule", "checkBox_AccelModule", "-1.001", "AccelModule",
             -1001);
+        row("linear Z -16.38", "doubleSpinBox_AccelLinearZ", "checkBox_AccelLinearZ", "-16.38",
+            "AccelLinearZ", -16380);
         row("corner 1.001", "doubleSpinBox_AccelAngularCorner", "", "1.001", "AccelAngularCorner", 1001);
     }
     void typedDecimals()

@@ -337,6 +337,8 @@ private slots:
         row("module 0.29", "doubleSpinBox_AccelModule", "checkBox_AccelModule", "0.29", "AccelModule", 29);
         row("linear Y -1.005", "doubleSpinBox_AccelLinearY", "checkBox_AccelLinearY", "-1.005",
             "AccelLinearY", -1005);
+        row("linear Z -16.38", "doubleSpinBox_AccelLinearZ", "checkBox_AccelLinearZ", "-16.38",
+            "AccelLinearZ", -16380);
         row("corner -1.001", "doubleSpinBox_AccelAngularCorner", "", "-1.001", "AccelAngularCorner", -1001);
         row("eco accel max 1.001", "doubleSpinBox_EcoDrivingAccelMax", "", "1.001", "EcoDrvAccelMax", 1001);
         row("roll -1.4 cut to 0", "doubleSpinBox_VAccelLineRoll", "", "-1.4", "VAccelLineRoll", 0);
