@@ -34,13 +34,24 @@ constexpr int kEventMileage = 0xA212;
 constexpr int kEventRcs = 0xA20C;
 constexpr int kEventRfu = 0xA20B;
 
-// A double truncated toward zero into an integer field: NaN gives 0, values beyond the field's
-// range give its nearest limit (never undefined behaviour).
-template <typename T> T clampedInt(double dValue)
+// How near a scaled box value must come to a whole number of its field's units to count as that
+// number, relative to the value: 64 roundings of a double. The product or quotient of the decimal a
+// box shows misses it by a few roundings (0.29 x 100 is 28.999999999999996). A value that a box shows
+// between two units lies at least 0.02 units from either (seven decimals x 600000), and the tolerance
+// stays below 0.002 units up to a receiver coordinate of 180 degrees (1.08e11 units).
+constexpr double kWholeUnitTolerance = 64 * std::numeric_limits<double>::epsilon();
+
+// A box value in its field's units (the value times or divided by the field's unit) as the field's
+// integer: a whole number of units, within kWholeUnitTolerance, is that number; a value between two
+// units is truncated toward zero. NaN gives 0, values beyond the field's range give its nearest
+// limit (never undefined behaviour).
+template <typename T> T clampedInt(double dUnits)
 {
-    const double d = std::trunc(dValue);
-    if (!(d == d))
+    if (!(dUnits == dUnits))
         return 0;
+    const double dWhole = std::round(dUnits);
+    const double d =
+        std::abs(dUnits - dWhole) <= std::abs(dUnits) * kWholeUnitTolerance ? dWhole : std::trunc(dUnits);
     if (d <= double(std::numeric_limits<T>::min()))
         return std::numeric_limits<T>::min();
     if (d >= double(std::numeric_limits<T>::max()))
@@ -48,7 +59,7 @@ template <typename T> T clampedInt(double dValue)
     return T(d);
 }
 
-// Degrees (or metres) scaled to the wire's integer unit, truncated toward zero, clamped to int32.
+// Degrees (or metres) scaled to the wire's integer unit as clampedInt takes it, into int32.
 inline qint32 scaledToInt32(double dValue, double dScale)
 {
     return clampedInt<qint32>(dValue * dScale);

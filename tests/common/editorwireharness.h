@@ -131,6 +131,49 @@ protected:
         return true;
     }
 
+    // Rows of decimals typed over a box: the box, its value-present check box (or none), the text
+    // typed and the field's value on the wire.
+    static void addTypedDecimalColumns()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<qint64>("wire");
+    }
+    static void addTypedDecimalRow(const char* name, const char* box, const char* present, const char* typed,
+                                   const char* field, qint64 wire)
+    {
+        QTest::addRow("%s", name) << QString(box) << QString(present) << QString(typed) << QString(field)
+                                  << wire;
+    }
+
+    // The row's text typed over its box as a user types it, so the box's own rounding applies; then
+    // the body of the "~C" packet of nBody bytes the current-state button sends. Empty when the box
+    // does not take the text or the packet is malformed.
+    QByteArray typedDecimalBody(int nBody)
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, present);
+        QFETCH(QString, typed);
+        if (!present.isEmpty())
+            w<QCheckBox>(present)->setChecked(true);
+        auto* pBox = w<QDoubleSpinBox>(box);
+        if (!pBox->isEnabled())
+            return {};
+        pBox->selectAll();
+        QTest::keyClicks(pBox, typed);
+        if (pBox->value() != typed.toDouble())
+            return {};
+        press("pushButton_sendCurTMI");
+        if (!m_server->waitForBytes(2 + nBody + 1))
+            return {};
+        const QByteArray packet = m_server->take(2 + nBody + 1);
+        if (packet.left(2) != "~C" || packet != wire::answer(packet.left(2 + nBody)))
+            return {};
+        return packet.mid(2, nBody);
+    }
+
     // Mileage commands beside a finite one: the value the server sends and the box's value after it,
     // the box starting at 500.0.
     static void addMileageRows()

@@ -184,9 +184,9 @@ private slots:
         row("lat negative", "doubleSpinBox_Lat", -12.3456789, 9, qint64(-7407407));
         row("lat 90", "doubleSpinBox_Lat", 90.0, 9, qint64(54000000));
         row("lat 55.6", "doubleSpinBox_Lat", 55.6, 9, qint64(33360000));
-        // The double product 53997059.99999999 is cut, not rounded: the unit lost is the protocol's.
-        row("lat 89.9951", "doubleSpinBox_Lat", 89.9951, 9, qint64(53997059));
-        row("lat -89.9951", "doubleSpinBox_Lat", -89.9951, 9, qint64(-53997059));
+        // The double product 53997059.99999999 is the whole number the box shows, not one unit less.
+        row("lat 89.9951", "doubleSpinBox_Lat", 89.9951, 9, qint64(53997060));
+        row("lat -89.9951", "doubleSpinBox_Lat", -89.9951, 9, qint64(-53997060));
         row("lon -180", "doubleSpinBox_Lon", -180.0, 10, qint64(-108000000));
         row("lon 179.9999999", "doubleSpinBox_Lon", 179.9999999, 10, qint64(107999999));
         row("alt 12.3", "doubleSpinBox_Alt", 12.3, 11, qint64(123));

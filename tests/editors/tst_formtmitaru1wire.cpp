@@ -246,6 +246,31 @@ private slots:
         QVERIFY(m_window->findChild<QGroupBox*>("groupBox_Server")->isEnabled());
     }
 
+    // Decimals typed over the coordinate boxes: a whole number of 1/600000 degree goes out as that
+    // number, a value between two units is cut toward zero.
+    void typedDecimals_data()
+    {
+        addTypedDecimalColumns();
+        auto row = [](const char* name, const char* box, const char* typed, const char* field, qint64 wire)
+        { addTypedDecimalRow(name, box, "", typed, field, wire); };
+        row("latitude 0.0003", "doubleSpinBox_Lat", "0.0003", "Latitude", 180);
+        row("latitude 55.450025", "doubleSpinBox_Lat", "55.450025", "Latitude", 33270015);
+        row("longitude -0.0003", "doubleSpinBox_Lon", "-0.0003", "Longitude", -180);
+        row("longitude -37.339845", "doubleSpinBox_Lon", "-37.339845", "Longitude", -22403907);
+        row("latitude 0.0000016 under one unit", "doubleSpinBox_Lat", "0.0000016", "Latitude", 0);
+        row("longitude -0.0000016 under one unit", "doubleSpinBox_Lon", "-0.0000016", "Longitude", 0);
+        row("latitude -12.3456789 cut", "doubleSpinBox_Lat", "-12.3456789", "Latitude", -7407407);
+        row("longitude 179.9999999 cut", "doubleSpinBox_Lon", "179.9999999", "Longitude", 107999999);
+    }
+    void typedDecimals()
+    {
+        const QByteArray body = typedDecimalBody(kBody);
+        QCOMPARE(body.size(), kBody);
+        QFETCH(QString, field);
+        const QMap<QString, int> bits{{"Latitude", 9}, {"Longitude", 10}};
+        QTEST(decodeBody(body).value(bits.value(field)).toLongLong(), "wire");
+    }
+
     void commandsIgnoredOnTrackPage()
     {
         checkCommandsIgnoredOnTrackPage();

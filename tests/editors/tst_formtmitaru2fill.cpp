@@ -229,7 +229,8 @@ private slots:
                        lowBytes(nValue, fieldBytes(field)));
     }
 
-    // Decimal boxes: × k cut toward zero, or the nearest float; the examples of the protocol's units.
+    // Decimal boxes: × k in whole units, cut toward zero between two, or the nearest float; the examples
+    // of the protocol's units.
     void decimalBoxes_data()
     {
         QTest::addColumn<QString>("widget");
@@ -257,9 +258,9 @@ private slots:
         row("navi longitude 37.33", "doubleSpinBox_NaviLon", 37.33, "NaviLongitude", qint64(22398000000));
         row("navi altitude -12.75", "doubleSpinBox_NaviAlt", -12.75, "NaviAltitude", qint64(-12750));
         row("navi speed", "doubleSpinBox_NaviSpeed", 60.1, "NaviSpeed", double(60.1f));
-        row("time increment 0.29 cut to 28", "doubleSpinBoxl_AccelDelta", 0.29, "AccelDelta", qint64(28));
+        row("time increment 0.29", "doubleSpinBoxl_AccelDelta", 0.29, "AccelDelta", qint64(29));
         row("time increment 655.34", "doubleSpinBoxl_AccelDelta", 655.34, "AccelDelta", qint64(65534));
-        row("time increment 2.3 cut to 229", "doubleSpinBoxl_AccelDelta", 2.3, "AccelDelta", qint64(229));
+        row("time increment 2.3", "doubleSpinBoxl_AccelDelta", 2.3, "AccelDelta", qint64(230));
         row("linear X -1.5", "doubleSpinBox_AccelLinearX", -1.5, "AccelLinearX", qint64(-1500));
         row("linear Y 24", "doubleSpinBox_AccelLinearY", 24.0, "AccelLinearY", qint64(24000));
         row("linear Z -0.001", "doubleSpinBox_AccelLinearZ", -0.001, "AccelLinearZ", qint64(-1));

@@ -344,6 +344,43 @@ private slots:
         QCOMPARE(numPage()->value(), 5);
     }
 
+    // Decimals typed over the scaled boxes: a whole number of the field's units goes out as that
+    // number, a value between two units is cut toward zero.
+    void typedDecimals_data()
+    {
+        addTypedDecimalColumns();
+        const auto row = addTypedDecimalRow;
+        row("latitude 55.450025", "doubleSpinBox_Lat", "", "55.450025", "Latitude", 33270015);
+        row("longitude -0.0003", "doubleSpinBox_Lon", "", "-0.0003", "Longitude", -180);
+        row("latitude -0.000001 cut to 0", "doubleSpinBox_Lat", "", "-0.000001", "Latitude", 0);
+        row("longitude 12.345678 cut", "doubleSpinBox_Lon", "", "12.345678", "Longitude", 7407406);
+        row("navi latitude 0.0003", "doubleSpinBox_NaviLat", "", "0.0003", "NaviLatitude", 180000);
+        row("navi longitude 179.99000015", "doubleSpinBox_NaviLon", "", "179.99000015", "NaviLongitude",
+            107994000090);
+        row("navi longitude -179.99000015", "doubleSpinBox_NaviLon", "", "-179.99000015", "NaviLongitude",
+            -107994000090);
+        row("navi altitude 1.005", "doubleSpinBox_NaviAlt", "", "1.005", "NaviAltitude", 1005);
+        row("navi altitude -1.005", "doubleSpinBox_NaviAlt", "", "-1.005", "NaviAltitude", -1005);
+        row("time increment 0.29", "doubleSpinBoxl_AccelDelta", "checkBox_AccelDelta", "0.29", "AccelDelta",
+            29);
+        row("time increment 2.3", "doubleSpinBoxl_AccelDelta", "checkBox_AccelDelta", "2.3", "AccelDelta",
+            230);
+        row("linear X -1.005", "doubleSpinBox_AccelLinearX", "checkBox_AccelLinearX", "-1.005",
+            "AccelLinearX", -1005);
+        row("module -1.001", "doubleSpinBox_AccelModule", "checkBox_AccelModule", "-1.001", "AccelModule",
+            -1001);
+        row("linear Z -16.38", "doubleSpinBox_AccelLinearZ", "checkBox_AccelLinearZ", "-16.38",
+            "AccelLinearZ", -16380);
+        row("corner 1.001", "doubleSpinBox_AccelAngularCorner", "", "1.001", "AccelAngularCorner", 1001);
+    }
+    void typedDecimals()
+    {
+        const QByteArray body = typedDecimalBody(kBody);
+        QCOMPARE(body.size(), kBody);
+        QFETCH(QString, field);
+        QTEST(taru2body::decode(body, taru2body::fullMask()).values.value(field).toLongLong(), "wire");
+    }
+
     void commandsIgnoredOnTrackPage()
     {
         checkCommandsIgnoredOnTrackPage();

@@ -1,6 +1,7 @@
 // Composing a TARU 3 record from the editor's widgets, checked on the wire: widgets are set by object
 // name on the real editor, the record is taken with getTMI under the full field mask and its body is
 // decoded with the layout's own field table.
+#include "editorvalues.h"
 #include "formwidgets.h"
 #include "qor_formtmitaru3.h"
 #include "qor_taru_emulator.h"
@@ -12,6 +13,9 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 
 namespace
@@ -233,10 +237,10 @@ private slots:
     void conversions_data()
     {
         fieldColumns();
-        // Position: degrees × 600000 and metres × 10, cut toward zero.
+        // Position: degrees × 600000 and metres × 10, cut toward zero between two units.
         row("lat 12.345678", {"doubleSpinBox_Lat=12.345678"}, "Latitude", i64(7407406));
         row("lat -12.345678", {"doubleSpinBox_Lat=-12.345678"}, "Latitude", i64(-7407406));
-        row("lat 0.0003", {"doubleSpinBox_Lat=0.0003"}, "Latitude", i64(179));
+        row("lat 0.0003", {"doubleSpinBox_Lat=0.0003"}, "Latitude", i64(180));
         row("lat 37.33", {"doubleSpinBox_Lat=37.33"}, "Latitude", i64(22398000));
         row("lon -90", {"doubleSpinBox_Lon=-90"}, "Longitude", i64(-54000000));
         row("alt -12.3", {"doubleSpinBox_Alt=-12.3"}, "Altitude", i64(-123));
@@ -255,7 +259,7 @@ private slots:
         row("navi lat 55.45", {"doubleSpinBox_NaviLat=55.45"}, "NaviLatitude", i64(33270000000));
         row("navi lat -90", {"doubleSpinBox_NaviLat=-90"}, "NaviLatitude", i64(-54000000000));
         row("navi lon 90", {"doubleSpinBox_NaviLon=90"}, "NaviLongitude", i64(54000000000));
-        row("navi alt 1.005", {"doubleSpinBox_NaviAlt=1.005"}, "NaviAltitude", i64(1004));
+        row("navi alt 1.005", {"doubleSpinBox_NaviAlt=1.005"}, "NaviAltitude", i64(1005));
         row("navi alt -100", {"doubleSpinBox_NaviAlt=-100"}, "NaviAltitude", i64(-100000));
         row("navi course 359", {"spinBox_NaviCourse=359"}, "NaviCourse", i64(35900));
         row("navi speed", {"doubleSpinBox_NaviSpeed=300"}, "NaviSpeed", 300.0);
@@ -275,7 +279,7 @@ private slots:
             "DispLastIndex", i64(999999));
         // Accelerometer.
         row("accel delta 0.29", {"checkBox_AccelDelta=1", "doubleSpinBoxl_AccelDelta=0.29"}, "AccelDelta",
-            i64(28));
+            i64(29));
         row("accel delta 0.30", {"checkBox_AccelDelta=1", "doubleSpinBoxl_AccelDelta=0.30"}, "AccelDelta",
             i64(30));
         row("accel linear x -24", {"checkBox_AccelLinearX=1", "doubleSpinBox_AccelLinearX=-24"},
@@ -297,16 +301,16 @@ private slots:
         row("roll -1.4", {"doubleSpinBox_VAccelLineRoll=-1.4"}, "VAccelLineRoll", i64(0));
         row("tangent -90", {"spinBox_VAccelLineTang=-90"}, "VAccelLineTang", i64(-90));
         row("axels z", {"spinBox_VAccelAxels_Z=180"}, "VAccelAxelsZ", i64(180));
-        row("eco accel max 1.001", {"doubleSpinBox_EcoDrivingAccelMax=1.001"}, "EcoDrvAccelMax", i64(1000));
+        row("eco accel max 1.001", {"doubleSpinBox_EcoDrivingAccelMax=1.001"}, "EcoDrvAccelMax", i64(1001));
         row("eco accel max 24", {"doubleSpinBox_EcoDrivingAccelMax=24"}, "EcoDrvAccelMax", i64(24000));
         // High-precision sensors.
-        row("hp temp 0.35", {"doubleSpinBox_HP_Temp_1=0.35"}, "HPrecisionTemp1", i64(6));
-        row("hp temp 1638.35", {"doubleSpinBox_HP_Temp_2=1638.35"}, "HPrecisionTemp2", i64(32766));
-        row("hp temp -273.15", {"doubleSpinBox_HP_Temp_4=-273.15"}, "HPrecisionTemp4", i64(-5462));
+        row("hp temp 0.35", {"doubleSpinBox_HP_Temp_1=0.35"}, "HPrecisionTemp1", i64(7));
+        row("hp temp 1638.35", {"doubleSpinBox_HP_Temp_2=1638.35"}, "HPrecisionTemp2", i64(32767));
+        row("hp temp -273.15", {"doubleSpinBox_HP_Temp_4=-273.15"}, "HPrecisionTemp4", i64(-5463));
         row("humidity 99.9", {"doubleSpinBox_HP_Humidity_1=99.9"}, "HPrecisionHumidity1", i64(199));
         row("humidity 100", {"doubleSpinBox_HP_Humidity_4=100"}, "HPrecisionHumidity4", i64(200));
         // Fuel-flow sensor.
-        row("ffs fuel 0.29", {"doubleSpinBox_FfsFuel=0.29"}, "FfsFuel", i64(28));
+        row("ffs fuel 0.29", {"doubleSpinBox_FfsFuel=0.29"}, "FfsFuel", i64(29));
         row("ffs fuel top", {"doubleSpinBox_FfsFuel=42949672.95"}, "FfsFuel", i64(4294967295));
         row("ffs trip", {"doubleSpinBox_FfsFuelTrip=12.25"}, "FfsFuelTrip", i64(1225));
         row("ffs return volume", {"doubleSpinBox_FfsReversVolume=50.5"}, "FfsReversVolume", i64(5050));
@@ -317,10 +321,10 @@ private slots:
             i64(32767));
         row("ffs error", {}, "FfsError", i64(0));
         // Refrigeration unit.
-        row("refr temp 0.29", {"doubleSpinBox_RefrTemp_1=0.29"}, "RefrTemp1", i64(28));
-        row("refr temp -0.29", {"doubleSpinBox_RefrTemp_2=-0.29"}, "RefrTemp2", i64(-28));
-        row("refr temp 0.47", {"doubleSpinBox_RefrTemp_3=0.47"}, "RefrTemp3", i64(46));
-        row("refr set temp -273.15", {"doubleSpinBox_RefrSetTemp_1=-273.15"}, "RefrSetTemp1", i64(-27314));
+        row("refr temp 0.29", {"doubleSpinBox_RefrTemp_1=0.29"}, "RefrTemp1", i64(29));
+        row("refr temp -0.29", {"doubleSpinBox_RefrTemp_2=-0.29"}, "RefrTemp2", i64(-29));
+        row("refr temp 0.47", {"doubleSpinBox_RefrTemp_3=0.47"}, "RefrTemp3", i64(47));
+        row("refr set temp -273.15", {"doubleSpinBox_RefrSetTemp_1=-273.15"}, "RefrSetTemp1", i64(-27315));
         row("refr air top clamps", {"doubleSpinBox_RefrTempAir=327.68"}, "RefrTempAir", i64(32767));
         row("refr water", {"doubleSpinBox_RefrTempWater=85.25"}, "RefrTempWater", i64(8525));
         row("refr power engine top", {"doubleSpinBox_RefrPowerEngine=42949672.95"}, "RefrPowerEngine",
@@ -340,6 +344,68 @@ private slots:
         row("load off", {"spinBox_MotochasLoadOff=1"}, "MotochasLoadOff", i64(1));
     }
     void conversions() { checkField(); }
+
+    // The one conversion of a scaled box value into an integer field, with the fields' extremes: a
+    // whole number of units within the double's rounding error is that number, a real fraction of a
+    // unit is cut toward zero even at a receiver coordinate's largest magnitude, the field's range
+    // clamps and NaN gives 0.
+    void wholeUnits_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("units");
+        QTest::addColumn<qint64>("expected");
+        auto row = [](const char* name, const char* field, double units, qint64 expected)
+        { QTest::addRow("%s", name) << QString(field) << units << expected; };
+        const double dNaN = std::numeric_limits<double>::quiet_NaN();
+        const double dInf = std::numeric_limits<double>::infinity();
+        row("0.29 x 100", "u16", 0.29 * 100.0, 29);
+        row("-0.29 x 100", "i16", -0.29 * 100.0, -29);
+        row("1.005 x 1000", "i32", 1.005 * 1000.0, 1005);
+        row("0.35 / 0.05", "i16", 0.35 / 0.05, 7);
+        row("-273.15 / 0.05", "i16", -273.15 / 0.05, -5463);
+        row("-16.38 / 0.01", "i16", -16.38 / 0.01, -1638);
+        row("1234.56 / 0.01", "u32", 1234.56 / 0.01, 123456);
+        row("0.0003 x 600000", "i32", 0.0003 * 600000.0, 180);
+        row("0.0003 x 600000000", "i64", 0.0003 * 600000000.0, 180000);
+        row("180 x 600000000", "i64", 180.0 * 600000000.0, 108000000000);
+        row("-180 x 600000000", "i64", -180.0 * 600000000.0, -108000000000);
+        row("a rounding under 1.08e11", "i64", std::nextafter(1.08e11, 0.0), 108000000000);
+        row("a rounding over -1.08e11", "i64", std::nextafter(-1.08e11, 0.0), -108000000000);
+        row("0.01 unit under 1.08e11", "i64", 107999999999.99, 107999999999);
+        row("0.01 unit over -1.08e11", "i64", -107999999999.99, -107999999999);
+        row("0.02 unit under 1.08e8", "i32", 107999999.98, 107999999);
+        row("0.96 of a unit", "i32", 0.96, 0);
+        row("-0.96 of a unit", "i32", -0.96, 0);
+        row("-1.4 / 1.5", "i8", -1.4 / 1.5, 0);
+        row("20.5 / 1.5", "i8", 20.5 / 1.5, 13);
+        row("25.6 x 10 over a byte", "u8", 25.6 * 10.0, 255);
+        row("-0.1 x 10 under a byte", "u8", -0.1 * 10.0, 0);
+        row("327.68 / 0.01 over int16", "i16", 327.68 / 0.01, 32767);
+        row("-327.69 / 0.01 under int16", "i16", -327.69 / 0.01, -32768);
+        row("42949672.96 x 100 over uint32", "u32", 42949672.96 * 100.0, 4294967295);
+        row("1e19 over int64", "i64", 1e19, std::numeric_limits<qint64>::max());
+        row("-1e19 under int64", "i64", -1e19, std::numeric_limits<qint64>::min());
+        row("+inf", "i64", dInf, std::numeric_limits<qint64>::max());
+        row("-inf", "i16", -dInf, -32768);
+        row("NaN int64", "i64", dNaN, 0);
+        row("NaN byte", "u8", dNaN, 0);
+    }
+    void wholeUnits()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, units);
+        const QMap<QString, std::function<qint64(double)>> byField{
+            {"u8", [](double d) { return qint64(EditorValues::clampedInt<quint8>(d)); }},
+            {"i8", [](double d) { return qint64(EditorValues::clampedInt<qint8>(d)); }},
+            {"u16", [](double d) { return qint64(EditorValues::clampedInt<quint16>(d)); }},
+            {"i16", [](double d) { return qint64(EditorValues::clampedInt<qint16>(d)); }},
+            {"u32", [](double d) { return qint64(EditorValues::clampedInt<quint32>(d)); }},
+            {"i32", [](double d) { return qint64(EditorValues::scaledToInt32(d, 1.0)); }},
+            {"i64", [](double d) { return EditorValues::clampedInt<qint64>(d); }},
+        };
+        QVERIFY(byField.contains(field));
+        QTEST(byField.value(field)(units), "expected");
+    }
 
     // The speed as typed, up to 300.0 km/h, goes out as the nearest float.
     void typedSpeed_data() { addTypedSpeedRows(); }

@@ -318,6 +318,54 @@ private slots:
         QVERIFY(m_window->findChild<QGroupBox*>("groupBox_Server")->isEnabled());
     }
 
+    // Decimals typed over the scaled boxes: a whole number of the field's units goes out as that
+    // number, a value between two units is cut toward zero.
+    void typedDecimals_data()
+    {
+        addTypedDecimalColumns();
+        const auto row = addTypedDecimalRow;
+        row("latitude 0.0003", "doubleSpinBox_Lat", "", "0.0003", "Latitude", 180);
+        row("longitude -55.450025", "doubleSpinBox_Lon", "", "-55.450025", "Longitude", -33270015);
+        row("latitude -0.000001 cut to 0", "doubleSpinBox_Lat", "", "-0.000001", "Latitude", 0);
+        row("navi latitude -0.0003", "doubleSpinBox_NaviLat", "", "-0.0003", "NaviLatitude", -180000);
+        row("navi longitude 179.99000015", "doubleSpinBox_NaviLon", "", "179.99000015", "NaviLongitude",
+            107994000090);
+        row("navi altitude 1.005", "doubleSpinBox_NaviAlt", "", "1.005", "NaviAltitude", 1005);
+        row("navi altitude -1.005", "doubleSpinBox_NaviAlt", "", "-1.005", "NaviAltitude", -1005);
+        row("time increment 0.29", "doubleSpinBoxl_AccelDelta", "checkBox_AccelDelta", "0.29", "AccelDelta",
+            29);
+        row("module 0.29", "doubleSpinBox_AccelModule", "checkBox_AccelModule", "0.29", "AccelModule", 29);
+        row("linear Y -1.005", "doubleSpinBox_AccelLinearY", "checkBox_AccelLinearY", "-1.005",
+            "AccelLinearY", -1005);
+        row("linear Z -16.38", "doubleSpinBox_AccelLinearZ", "checkBox_AccelLinearZ", "-16.38",
+            "AccelLinearZ", -16380);
+        row("corner -1.001", "doubleSpinBox_AccelAngularCorner", "", "-1.001", "AccelAngularCorner", -1001);
+        row("eco accel max 1.001", "doubleSpinBox_EcoDrivingAccelMax", "", "1.001", "EcoDrvAccelMax", 1001);
+        row("roll -1.4 cut to 0", "doubleSpinBox_VAccelLineRoll", "", "-1.4", "VAccelLineRoll", 0);
+        row("roll 20.5 cut to 13", "doubleSpinBox_VAccelLineRoll", "", "20.5", "VAccelLineRoll", 13);
+        row("vertical 1.23 cut to 4", "doubleSpinBox_VAccelVertical", "", "1.23", "VAccelVertical", 4);
+        row("hp temp 0.35", "doubleSpinBox_HP_Temp_1", "", "0.35", "HPrecisionTemp1", 7);
+        row("hp temp -273.15", "doubleSpinBox_HP_Temp_2", "", "-273.15", "HPrecisionTemp2", -5463);
+        row("hp temp 1638.35", "doubleSpinBox_HP_Temp_3", "", "1638.35", "HPrecisionTemp3", 32767);
+        row("hp temp -0.07 cut to -1", "doubleSpinBox_HP_Temp_4", "", "-0.07", "HPrecisionTemp4", -1);
+        row("humidity 50.3 cut to 100", "doubleSpinBox_HP_Humidity_1", "", "50.3", "HPrecisionHumidity1",
+            100);
+        row("ffs fuel 0.29", "doubleSpinBox_FfsFuel", "", "0.29", "FfsFuel", 29);
+        row("ffs trip 42949672.05", "doubleSpinBox_FfsFuelTrip", "", "42949672.05", "FfsFuelTrip",
+            4294967205);
+        row("refr temp -16.38", "doubleSpinBox_RefrTemp_1", "", "-16.38", "RefrTemp1", -1638);
+        row("refr set temp -273.15", "doubleSpinBox_RefrSetTemp_1", "", "-273.15", "RefrSetTemp1", -27315);
+        row("refr engine hours 1234.56", "doubleSpinBox_RefrPowerEngine", "", "1234.56", "RefrPowerEngine",
+            123456);
+    }
+    void typedDecimals()
+    {
+        const QByteArray body = typedDecimalBody(kBody);
+        QCOMPARE(body.size(), kBody);
+        QFETCH(QString, field);
+        QTEST(taru3body::decode(body, taru3body::fullMask()).values.value(field).toLongLong(), "wire");
+    }
+
     void commandsIgnoredOnTrackPage() { checkCommandsIgnoredOnTrackPage(); }
 };
 

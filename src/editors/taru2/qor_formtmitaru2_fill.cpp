@@ -22,7 +22,7 @@ template <typename T> struct SpinField
     Setter<T> pSet;
 };
 
-// A decimal box into an integer field: value x scale, cut toward zero.
+// A decimal box into an integer field: value x scale in whole units, as clampedInt takes them.
 template <typename T> struct ScaledField
 {
     QDoubleSpinBox* Form::*pBox;

@@ -22,8 +22,8 @@ template <typename T> struct SpinRow
     void (Rec::*pSet)(T);
 };
 
-// One double box into one integer field: value × factor (or ÷ divisor), cut toward zero, clamped
-// to the field.
+// One double box into one integer field: value × factor (or ÷ divisor) in whole units, as
+// clampedInt takes them.
 template <typename T> struct ScaledRow
 {
     QDoubleSpinBox* Form::*pBox;
