@@ -50,6 +50,9 @@ public:
     int fileType() const { return m_nFileType; }
     int pointCount() const;
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 public slots:
     void slot_timeout_TimerPlay();
     void slot_pressed_BtnFileOpen();
@@ -65,6 +68,10 @@ public slots:
 
 private:
     void initForm();
+    void reserveValueWidths();
+    void fitFileInfo();
+    void arrangeFileInfo();
+    void placeFileInfo(int nPerRow);
     void clearFile();
     void stopPlayback();
     void showTrackTimes();
@@ -76,6 +83,8 @@ private:
     void finishTrack();
 
     QOR_Designer_Taru_Widget_FileClass ui;
+    // The width the file information needs with three captions and values to a row.
+    int m_nFileInfoWide = 0;
     QVector<TmiPage_Taru2*> m_vecPage2;
     QVector<TmiPage_Taru3*> m_vecPage3;
     int m_nPlayState = StateStopped;
