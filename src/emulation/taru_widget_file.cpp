@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <cstring>
@@ -64,9 +66,9 @@ QString timeText(quint32 nTime)
 }
 } // namespace
 
-Taru_Widget_File::Taru_Widget_File(QWidget* parent) : QWidget(parent)
+Taru_Widget_File::Taru_Widget_File(QWidget* parent) : QWidget(parent), m_pContent(new QWidget(this))
 {
-    ui.setupUi(this);
+    ui.setupUi(m_pContent);
     WheelFocusFilter::install(this);
     initForm();
     retranslate();
@@ -86,6 +88,15 @@ void Taru_Widget_File::initForm()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(this);
     }
+    // A tall log dock leaves the page less height than the form needs: the form then scrolls, and
+    // the window's least height no longer depends on it. Sideways the page keeps the form's width.
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setWidget(m_pContent);
+    auto* pOwnLayout = new QGridLayout(this);
+    pOwnLayout->setContentsMargins(0, 0, 0, 0);
+    pOwnLayout->addWidget(m_pScroll);
     ui.frame_File->installEventFilter(this);
     reserveValueWidths();
     // The point's text changes with every point shown. In an area of its own of a fixed height, a
@@ -142,6 +153,14 @@ void Taru_Widget_File::reserveValueWidths()
     };
     for (const auto& value : values)
         fitLabelToDigits(value.first, value.second);
+}
+
+// The page's width is the form's least width, with room for the bar when it scrolls.
+void Taru_Widget_File::fitPageWidth()
+{
+    m_pScroll->setMinimumWidth(m_pContent->minimumSizeHint().width() +
+                               m_pScroll->verticalScrollBar()->sizeHint().width() +
+                               2 * m_pScroll->frameWidth());
 }
 
 // Measures the file information with three and with two captions and values to a row. The two
@@ -263,6 +282,8 @@ void Taru_Widget_File::retranslate()
     if (m_pPointTextKey)
         ui.label_TmiParamText->setText(tr(m_pPointTextKey));
     fitFileInfo();
+    dropLayoutCaches(m_pContent);
+    fitPageWidth();
 }
 
 void Taru_Widget_File::setConnected(bool bConnected)
@@ -291,8 +312,9 @@ quint32 Taru_Widget_File::pageTime(int nIndex) const
 bool Taru_Widget_File::openFile(const QString& strFileName)
 {
     const bool fileShown = !ui.frame_File->isHidden();
-    ui.frame_FileProgress->show();
+    // Hidden first: the two shown at once would ask for both their heights.
     ui.frame_File->hide();
+    ui.frame_FileProgress->show();
     const bool loaded = loadFileTMI(strFileName);
     ui.frame_FileProgress->hide();
     // A file that could not be opened leaves the page as it was.

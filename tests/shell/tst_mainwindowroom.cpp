@@ -1,19 +1,27 @@
 // The main window on a 1366 x 768 screen less a task bar and a title bar, with a track loaded: the
-// player page shows every text of the track whole at that size and at the window's narrowest.
+// player page never makes the window taller than that, shows every text of the track whole at that
+// size and at the window's narrowest, and either page gives the log dock room to be dragged tall.
+#include "main_widget_start.h"
 #include "qor_taru_emulator.h"
 #include "taru_widget_file.h"
 #include "testsupport.h"
 #include "tmisizes.h"
 #include "widgettexts.h"
+#include "wireserver.h"
 
+#include <QDockWidget>
 #include <QFile>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace
 {
 
 const QSize kScreenRoom(1366, 700);
+// The height a user wants the log to have for a longer look at the traffic.
+const int kTallLog = 300;
 
 const int kMaskBytes[] = {kMaskBytesTaru1, kMaskBytesTaru2, kMaskBytesTaru3};
 
@@ -38,6 +46,25 @@ void settle()
     }
 }
 
+// The outermost scroll area shown on the window's current page: the page's own or, on the manual
+// page, that of the editor's tab.
+QScrollArea* pageScrollArea(QMainWindow* pWindow)
+{
+    QWidget* pPage =
+        pWindow->findChild<QStackedWidget*>(QStringLiteral("stackedWidget_Main"))->currentWidget();
+    for (QScrollArea* pArea : pPage->findChildren<QScrollArea*>())
+    {
+        if (!pArea->isVisible() || !pArea->widget())
+            continue;
+        QWidget* pHolder = pArea->parentWidget();
+        while (pHolder != pPage && !qobject_cast<QScrollArea*>(pHolder))
+            pHolder = pHolder->parentWidget();
+        if (pHolder == pPage)
+            return pArea;
+    }
+    return nullptr;
+}
+
 // What is cut of the player page's texts, or lies outside its view sideways.
 QStringList cutsOfPlayer(Taru_Widget_File* pPlayer)
 {
@@ -59,6 +86,19 @@ QStringList cutsOfPlayer(Taru_Widget_File* pPlayer)
     }
     cuts.removeAll(QString());
     return cuts;
+}
+
+// The parts of the window shown shorter than their content needs.
+QStringList squashed(QWidget* pWindow)
+{
+    QStringList list;
+    for (QWidget* p : pWindow->findChildren<QWidget*>())
+        if (p->isVisible() && p->layout() && p->height() < p->minimumSizeHint().height())
+            list << QStringLiteral("%1 is %2 high, needs %3")
+                        .arg(p->objectName())
+                        .arg(p->height())
+                        .arg(p->minimumSizeHint().height());
+    return list;
 }
 
 } // namespace
@@ -122,6 +162,52 @@ private slots:
         m_dir.reset();
     }
 
+    void loadingKeepsTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<bool>("connected");
+        for (const QString& language : widgettexts::languageNames())
+            for (bool bConnected : {false, true})
+                QTest::addRow("%s, %s", qPrintable(language), bConnected ? "connected" : "not connected")
+                    << QStringList{language} << bConnected;
+    }
+    // Two tracks loaded one after the other: the second while the first one's information is shown.
+    void loadingKeepsTheWindow()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(bool, connected);
+        WireServer server;
+        QVERIFY(open(languages, -1));
+        if (connected)
+        {
+            auto* dock = m_window->findChild<Main_Widget_Start*>();
+            dock->setIp(QStringLiteral("127.0.0.1"));
+            dock->findChild<QSpinBox*>(QStringLiteral("spinBox_Port"))->setValue(server.port());
+            m_window->slot_triggered_Menu_StartStop();
+            QVERIFY(server.waitForPeer());
+            // The player's buttons are enabled by the connection (their group by a track).
+            QTRY_VERIFY(!m_player->findChild<QWidget*>(QStringLiteral("frame_PlayerBtn"))
+                             ->testAttribute(Qt::WA_ForceDisabled));
+        }
+        QFile sample(testSourcePath(QStringLiteral("emulation/tmi_taru3.xml")));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        const int nLeastWidth = m_window->minimumSizeHint().width();
+        for (const QByteArray& track : {sample.readAll(), twoPointTrack(1000000000, 3900956845)})
+        {
+            QVERIFY(load(QStringLiteral("track.xml"), track));
+            QVERIFY2(m_window->size() == kScreenRoom, qPrintable(windowSize()));
+            QVERIFY2(m_window->minimumSizeHint().height() <= kScreenRoom.height(), qPrintable(windowSize()));
+            QVERIFY2(m_window->minimumHeight() <= kScreenRoom.height(), qPrintable(windowSize()));
+            // Nor does the track's information make the window wider.
+            QVERIFY2(m_window->minimumSizeHint().width() <= nLeastWidth, qPrintable(windowSize()));
+        }
+        // The window can be made as small as it says, and nothing in it is squashed then.
+        m_window->resize(1, 1);
+        settle();
+        QCOMPARE(m_window->size(), m_window->minimumSizeHint());
+        QCOMPARE(squashed(m_window.get()), QStringList());
+    }
+
     void playerTextsWhole_data()
     {
         QTest::addColumn<QStringList>("languages");
@@ -173,6 +259,51 @@ private slots:
         auto* first = m_player->findChild<QLabel*>(QStringLiteral("label_FileDeviceType"));
         auto* third = m_player->findChild<QLabel*>(QStringLiteral("label_FileTmiCount"));
         QCOMPARE(third->y(), first->y());
+    }
+
+    // Without a saved layout the log starts as short as it may, as it did while the pages could not
+    // scroll: the page above it gets the room.
+    void firstStartLeavesThePageTheRoom()
+    {
+        QVERIFY(open({widgettexts::languageNames().at(0)}, -1));
+        auto* log = m_window->findChild<QDockWidget*>(QStringLiteral("dockWidget_Log"));
+        QCOMPARE(log->height(), log->minimumSizeHint().height());
+    }
+
+    void logDockTall_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<int>("structure");
+        for (const QString& language : widgettexts::languageNames())
+        {
+            for (int nStructure = 0; nStructure < 3; ++nStructure)
+                QTest::addRow("%s, manual page, TARU %d", qPrintable(language), nStructure + 1)
+                    << QStringList{language} << nStructure;
+            QTest::addRow("%s, player page", qPrintable(language)) << QStringList{language} << -1;
+        }
+    }
+    // The log dragged tall at the screen's room: the page gives up its height and scrolls.
+    void logDockTall()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(int, structure);
+        QVERIFY(open(languages, structure));
+        if (structure < 0)
+            QVERIFY(load(QStringLiteral("track.xml"), twoPointTrack(1394010450, 1394011450)));
+        auto* log = m_window->findChild<QDockWidget*>(QStringLiteral("dockWidget_Log"));
+        m_window->resizeDocks({log}, {kTallLog}, Qt::Vertical);
+        settle();
+        QVERIFY2(log->height() >= kTallLog, qPrintable(QString::number(log->height())));
+        QCOMPARE(m_window->size(), kScreenRoom);
+        QCOMPARE(squashed(m_window.get()), QStringList());
+
+        QScrollArea* area = pageScrollArea(m_window.get());
+        QVERIFY(area);
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QVERIFY2(area->widget()->height() >= area->widget()->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("%1 of %2")
+                                .arg(area->widget()->height())
+                                .arg(area->widget()->minimumSizeHint().height())));
     }
 };
 
