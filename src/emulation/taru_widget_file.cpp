@@ -1,5 +1,6 @@
 #include "taru_widget_file.h"
 
+#include "fitwidths.h"
 #include "qor_taru_emulator.h"
 #include "tmipage_taru2.h"
 #include "tmipage_taru3.h"
@@ -9,8 +10,11 @@
 #include "wheelfocusfilter.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <cstring>
@@ -62,9 +66,9 @@ QString timeText(quint32 nTime)
 }
 } // namespace
 
-Taru_Widget_File::Taru_Widget_File(QWidget* parent) : QWidget(parent)
+Taru_Widget_File::Taru_Widget_File(QWidget* parent) : QWidget(parent), m_pContent(new QWidget(this))
 {
-    ui.setupUi(this);
+    ui.setupUi(m_pContent);
     WheelFocusFilter::install(this);
     initForm();
     retranslate();
@@ -84,6 +88,17 @@ void Taru_Widget_File::initForm()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(this);
     }
+    // A tall log dock leaves the page less height than the form needs: the form then scrolls, and
+    // the window's least height no longer depends on it. Sideways the page keeps the form's width.
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setWidget(m_pContent);
+    auto* pOwnLayout = new QGridLayout(this);
+    pOwnLayout->setContentsMargins(0, 0, 0, 0);
+    pOwnLayout->addWidget(m_pScroll);
+    ui.frame_File->installEventFilter(this);
+    reserveValueWidths();
     // The point's text changes with every point shown. In an area of its own of a fixed height, a
     // new text lays out that area only, never the whole page; the area holds three lines (a point
     // with a long event name) and scrolls should a text ever need more.
@@ -120,6 +135,91 @@ void Taru_Widget_File::initForm()
         connect(button.first, &QPushButton::pressed, this, button.second);
 
     clearFile();
+}
+
+// The values' least widths in the form are below their longer texts, and a layout short of room
+// cuts them down to it. Each gets room for the widest value it can show instead.
+void Taru_Widget_File::reserveValueWidths()
+{
+    // A count or modification is an int; a track's length or a gap between two points the
+    // difference of two unsigned 32-bit times.
+    const QString intShape = QString::number(std::numeric_limits<int>::min());
+    const QString gapShape = QString::number(-qint64(std::numeric_limits<quint32>::max()));
+    const std::pair<QLabel*, QString> values[] = {
+        {ui.label_FileModifValue, intShape},
+        {ui.label_FileTmiCountValue, intShape},
+        {ui.label_FileTrackTimeValue, gapShape},
+        {ui.label_FileTrackTimeFirstValue, timeText(0)},
+        {ui.label_FileTrackTimeLastValue, timeText(0)},
+        {ui.label_SpeedTimeoutRealValue, gapShape},
+    };
+    for (const auto& value : values)
+        fitLabelToDigits(value.first, value.second);
+}
+
+// The page's width is the form's least width, with room for the bar when it scrolls.
+void Taru_Widget_File::fitPageWidth()
+{
+    m_pScroll->setMinimumWidth(m_pContent->minimumSizeHint().width() +
+                               m_pScroll->verticalScrollBar()->sizeHint().width() +
+                               2 * m_pScroll->frameWidth());
+}
+
+// Measures the file information with three and with two captions and values to a row. The two
+// to a row are what the page must give it; three stand in a row where there is room.
+void Taru_Widget_File::fitFileInfo()
+{
+    placeFileInfo(3);
+    dropLayoutCaches(ui.frame_File);
+    m_nFileInfoWide = ui.gridLayout_4->minimumSize().width();
+    placeFileInfo(2);
+    dropLayoutCaches(ui.frame_File);
+    ui.frame_File->setMinimumWidth(ui.gridLayout_4->minimumSize().width());
+    arrangeFileInfo();
+}
+
+void Taru_Widget_File::arrangeFileInfo()
+{
+    const bool bWide = ui.frame_File->width() >= m_nFileInfoWide;
+    QLayoutItem* pPlace = ui.gridLayout_4->itemAtPosition(1, 4);
+    if ((pPlace && pPlace->widget() == ui.label_FileTmiCount) == bWide)
+        return;
+    placeFileInfo(bWide ? 3 : 2);
+    // The labels take their places at once, not only after the next layout pass.
+    ui.gridLayout_4->activate();
+}
+
+void Taru_Widget_File::placeFileInfo(int nPerRow)
+{
+    const std::pair<QLabel*, QLabel*> items[] = {
+        {ui.label_FileDeviceType, ui.label_FileDeviceTypeValue},
+        {ui.label_FileModif, ui.label_FileModifValue},
+        {ui.label_FileTmiCount, ui.label_FileTmiCountValue},
+        {ui.label_FileTrackTime, ui.label_FileTrackTimeValue},
+        {ui.label_FileTrackTimeFirst, ui.label_FileTrackTimeFirstValue},
+        {ui.label_FileTrackTimeLast, ui.label_FileTrackTimeLastValue},
+    };
+    QGridLayout* pGrid = ui.gridLayout_4;
+    for (const auto& item : items)
+    {
+        pGrid->removeWidget(item.first);
+        pGrid->removeWidget(item.second);
+    }
+    // The form's rows start at 1.
+    for (int i = 0; i < int(sizeof items / sizeof items[0]); ++i)
+    {
+        const int nRow = 1 + i / nPerRow;
+        const int nColumn = 2 * (i % nPerRow);
+        pGrid->addWidget(items[i].first, nRow, nColumn);
+        pGrid->addWidget(items[i].second, nRow, nColumn + 1);
+    }
+}
+
+bool Taru_Widget_File::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == ui.frame_File && pEvent->type() == QEvent::Resize)
+        arrangeFileInfo();
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void Taru_Widget_File::clearFile()
@@ -183,6 +283,9 @@ void Taru_Widget_File::retranslate()
         ui.lineEdit_FileName->setText(tr(m_pFileNameKey));
     if (m_pPointTextKey)
         ui.label_TmiParamText->setText(tr(m_pPointTextKey));
+    fitFileInfo();
+    dropLayoutCaches(m_pContent);
+    fitPageWidth();
 }
 
 void Taru_Widget_File::setConnected(bool bConnected)
@@ -211,8 +314,9 @@ quint32 Taru_Widget_File::pageTime(int nIndex) const
 bool Taru_Widget_File::openFile(const QString& strFileName)
 {
     const bool fileShown = !ui.frame_File->isHidden();
-    ui.frame_FileProgress->show();
+    // Hidden first: the two shown at once would ask for both their heights.
     ui.frame_File->hide();
+    ui.frame_FileProgress->show();
     const bool loaded = loadFileTMI(strFileName);
     ui.frame_FileProgress->hide();
     // A file that could not be opened leaves the page as it was.
@@ -327,16 +431,8 @@ void Taru_Widget_File::fitPointCounter(int nCount)
 {
     // Room for the widest "n / count" of this track, so stepping through it lays out nothing.
     QLabel* counter = ui.label_PlayerCurNumber;
-    const QString text = counter->text();
-    int nWidest = 0;
-    for (char digit = '0'; digit <= '9'; ++digit)
-    {
-        const QString number(QString::number(nCount).size(), QLatin1Char(digit));
-        counter->setText(QStringLiteral("%1 / %1").arg(number));
-        counter->setMinimumSize(0, 0);
-        nWidest = qMax(nWidest, counter->sizeHint().width());
-    }
-    counter->setText(text);
+    const QString number(QString::number(nCount).size(), QLatin1Char('0'));
+    const int nWidest = widestDigitsWidth(counter, QStringLiteral("%1 / %1").arg(number));
     counter->setFixedSize(nWidest, counter->sizeHint().height());
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui_taru_widget_file.h"
 
+class QScrollArea;
 class QTimer;
 class TmiPage_Taru2;
 class TmiPage_Taru3;
@@ -50,6 +51,9 @@ public:
     int fileType() const { return m_nFileType; }
     int pointCount() const;
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 public slots:
     void slot_timeout_TimerPlay();
     void slot_pressed_BtnFileOpen();
@@ -65,6 +69,11 @@ public slots:
 
 private:
     void initForm();
+    void reserveValueWidths();
+    void fitPageWidth();
+    void fitFileInfo();
+    void arrangeFileInfo();
+    void placeFileInfo(int nPerRow);
     void clearFile();
     void stopPlayback();
     void showTrackTimes();
@@ -76,6 +85,11 @@ private:
     void finishTrack();
 
     QOR_Designer_Taru_Widget_FileClass ui;
+    // The form's widgets, in a scroll area: the page may be given less height than they need.
+    QWidget* m_pContent = nullptr;
+    QScrollArea* m_pScroll = nullptr;
+    // The width the file information needs with three captions and values to a row.
+    int m_nFileInfoWide = 0;
     QVector<TmiPage_Taru2*> m_vecPage2;
     QVector<TmiPage_Taru3*> m_vecPage3;
     int m_nPlayState = StateStopped;

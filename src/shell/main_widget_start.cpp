@@ -74,6 +74,11 @@ void Main_Widget_Start::initForm()
     for (QLineEdit* pEdit : {ui->lineEdit_IdDc, ui->lineEdit_IdObj})
         EditorValues::setAsciiNumberValidator(pEdit, std::numeric_limits<quint32>::max(), this);
 
+    // The form's least height of the device group is below its content: a short window would
+    // squash the group to its title.
+    ui->groupBox_Device->setMinimumHeight(
+        qMax(ui->groupBox_Device->minimumHeight(), ui->groupBox_Device->minimumSizeHint().height()));
+
     // The form's 60 pixels cut five-digit ports.
     ui->spinBox_Port->setFixedWidth(
         qMax(ui->spinBox_Port->maximumWidth(), ui->spinBox_Port->sizeHint().width()));

@@ -537,8 +537,11 @@ void QOR_TARU_Emulator::loadSettings()
 }
 
 // Without a saved geometry the window takes the size its parts ask for, within the screen, centred.
+// The log starts at its least height: the page above it, which scrolls only when short of room,
+// gets the rest.
 void QOR_TARU_Emulator::setDefaultGeometry()
 {
+    resizeDocks({ui->dockWidget_Log}, {ui->dockWidget_Log->minimumSizeHint().height()}, Qt::Vertical);
     const QSize size = sizeHint().expandedTo(minimumSizeHint());
     const QScreen* pScreen = QGuiApplication::primaryScreen();
     if (!pScreen)

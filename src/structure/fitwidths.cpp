@@ -129,3 +129,27 @@ void fitLineEditToChars(QLineEdit* pEdit, const QString& strChars, int nLength)
     pEdit->setMinimumWidth(qMax(pEdit->minimumWidth(), nNeeded));
     pEdit->setMaximumWidth(qMax(pEdit->maximumWidth(), nNeeded));
 }
+
+int widestDigitsWidth(QLabel* pLabel, const QString& strShape)
+{
+    const QString strText = pLabel->text();
+    int nWidest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+    {
+        QString strSample = strShape;
+        for (QChar& c : strSample)
+            if (c.isDigit())
+                c = QLatin1Char(digit);
+        pLabel->setText(strSample);
+        nWidest = qMax(nWidest, pLabel->sizeHint().width());
+    }
+    pLabel->setText(strText);
+    return nWidest;
+}
+
+void fitLabelToDigits(QLabel* pLabel, const QString& strShape)
+{
+    const int nNeeded = widestDigitsWidth(pLabel, strShape);
+    pLabel->setMinimumWidth(qMax(pLabel->minimumWidth(), nNeeded));
+    pLabel->setMaximumWidth(qMax(pLabel->maximumWidth(), nNeeded));
+}

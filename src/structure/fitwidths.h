@@ -1,6 +1,7 @@
 #pragma once
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QString;
 class QWidget;
@@ -22,3 +23,11 @@ void fitComboToItems(QComboBox* pBox);
 // Gives a line edit room to show nLength of the widest of strChars whole, without scrolling: a width
 // fixed in the form holds them in one font only. A wider form width stays.
 void fitLineEditToChars(QLineEdit* pEdit, const QString& strChars, int nLength);
+
+// The width pLabel asks for to show the widest text of strShape's form: every digit of strShape
+// replaced by one digit, each digit in turn. The label keeps its text.
+int widestDigitsWidth(QLabel* pLabel, const QString& strShape);
+
+// Gives a label room for every text of strShape's form (see widestDigitsWidth), so that no number or
+// time of that form is cut and none lays out the page when shown. A wider form width stays.
+void fitLabelToDigits(QLabel* pLabel, const QString& strShape);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -221,16 +222,35 @@ inline QStringList cutTextsOnPages(QTabWidget* tabs, QSet<QString>* pShown)
     return cuts;
 }
 
-// The rows of a "languages" column: each language as the window starts in it, and after a switch
-// from the other.
+// The names of the languages in the main window's language box.
+inline QStringList languageNames()
+{
+    return {QStringLiteral("Russian (Русский)"), QStringLiteral("English")};
+}
+
+// Each language as the window starts in it, and after a switch from the other.
+inline QList<QStringList> languageSequences()
+{
+    const QString ru = languageNames().at(0);
+    const QString en = languageNames().at(1);
+    return {QStringList{ru}, QStringList{en}, QStringList{ru, en}, QStringList{en, ru}};
+}
+
+// The rows of a "languages" column: the sequences of languageSequences.
 inline void addLanguageRows()
 {
     QTest::addColumn<QStringList>("languages");
-    const QString ru = QStringLiteral("Russian (Русский)");
-    const QString en = QStringLiteral("English");
-    for (const QStringList& list :
-         {QStringList{ru}, QStringList{en}, QStringList{ru, en}, QStringList{en, ru}})
+    for (const QStringList& list : languageSequences())
         QTest::addRow("%s", qPrintable(list.join(QStringLiteral(" -> ")))) << list;
+}
+
+// A usual desktop's font, 10 pt at 96 dpi, whatever the offscreen platform's own: what the window's
+// sizes are measured in.
+inline void useDesktopFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
 }
 
 // Chooses each language in turn in the main window's language box: empty when each is taken,

@@ -7,7 +7,6 @@
 #include "tmisizes.h"
 #include "widgettexts.h"
 
-#include <QApplication>
 #include <QDockWidget>
 #include <QPushButton>
 #include <QTextEdit>
@@ -80,23 +79,14 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        // A usual desktop's font, 10 pt at 96 dpi, whatever the offscreen platform's own.
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(13);
-        QApplication::setFont(font);
-    }
+    void initTestCase() { widgettexts::useDesktopFont(); }
 
     void fitsSmallScreen_data()
     {
         QTest::addColumn<int>("structure");
         QTest::addColumn<QStringList>("languages");
-        const QString ru = QStringLiteral("Russian (Русский)");
-        const QString en = QStringLiteral("English");
         for (int nStructure = 0; nStructure < 3; ++nStructure)
-            for (const QStringList& list :
-                 {QStringList{ru}, QStringList{en}, QStringList{ru, en}, QStringList{en, ru}})
+            for (const QStringList& list : widgettexts::languageSequences())
                 QTest::addRow("TARU %d, %s", nStructure + 1, qPrintable(list.join(QStringLiteral(" -> "))))
                     << nStructure << list;
     }
