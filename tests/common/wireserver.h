@@ -62,6 +62,15 @@ public:
                 });
     }
 
+    // The accepted sockets go with the listening one, once the members their handlers use are gone, and a
+    // socket still connected says so from its destructor: the handlers must not hear it.
+    ~WireServer() override
+    {
+        const QList<QTcpSocket*> peers = m_server.findChildren<QTcpSocket*>();
+        for (QTcpSocket* peer : peers)
+            peer->disconnect(this);
+    }
+
     bool isListening() const { return m_server.isListening(); }
     int port() const { return m_server.serverPort(); }
     int connections() const { return m_nConnections; }
