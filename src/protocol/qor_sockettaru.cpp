@@ -195,6 +195,10 @@ void Qor_SocketTaru::connectToServer(QString strIp, int nPort)
     // Qt connects no socket that is still closing.
     endClosingConnection();
     m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
+    m_nQueued = 0;
+    m_nReplyMark = 0;
+    m_bHeldForReplies = false;
+    m_bByteKept = false;
     m_rxBuf.clear();
     m_rxBuf.setPreamble(headerPreamble());
     m_pTcpSocket->connectToHost(strIp, quint16(std::max(0, std::min(nPort, 65535))), QIODevice::ReadWrite,
@@ -220,9 +224,15 @@ void Qor_SocketTaru::endClosingConnection()
 {
     if (m_pTcpSocket->state() == QAbstractSocket::UnconnectedState)
         return;
+    logUnsent();
+    m_pTcpSocket->abort();
+}
+
+// Once the connection is gone the socket drops what it still queued; the log says how much.
+void Qor_SocketTaru::logUnsent() const
+{
     if (m_pTcpSocket->bytesToWrite() > 0)
         logText(tr("emul_535").arg(m_pTcpSocket->bytesToWrite()));
-    m_pTcpSocket->abort();
 }
 
 void Qor_SocketTaru::slot_timeout_Close()
@@ -253,6 +263,8 @@ void Qor_SocketTaru::slot_disconnected()
     m_pTimerReceive->stop();
     m_bSendHeld = false;
     m_bReceiveHeld = false;
+    m_bHeldForReplies = false;
+    m_bByteKept = false;
     if (g_callTap)
         g_callTap(QStringLiteral("onDisconnected"));
     if (g_pMainWindow)
@@ -262,9 +274,13 @@ void Qor_SocketTaru::slot_disconnected()
 void Qor_SocketTaru::slot_Error(QAbstractSocket::SocketError err)
 {
     Q_UNUSED(err);
-    // Errors of a running connection end in the disconnected signal; a failed attempt has none.
+    // Errors of a running connection end in the disconnected signal, and the socket then drops its queue:
+    // only here can it still be counted. A failed attempt has no disconnected signal.
     if (m_bConnected)
+    {
+        logUnsent();
         return;
+    }
     logText(QStringLiteral("%1\r\n").arg(m_pTcpSocket->errorString()));
     forward(QStringLiteral("stopRunning"), [](QOR_TARU_Emulator* w) { w->stopRunning(); });
 }
@@ -343,7 +359,7 @@ bool Qor_SocketTaru::writeData(const quint8* data, int n)
         g_callTap(QStringLiteral("logPacket 1 ") + hex(data, n));
     if (g_pMainWindow)
         g_pMainWindow->logPacket(1, reinterpret_cast<const char*>(data), n);
-    m_pTcpSocket->write(reinterpret_cast<const char*>(data), n);
+    m_nQueued += std::max<qint64>(0, m_pTcpSocket->write(reinterpret_cast<const char*>(data), n));
     m_pTcpSocket->flush();
     if (!m_bSendHeld && m_pTcpSocket->bytesToWrite() > SendQueueLimit)
     {
@@ -356,16 +372,23 @@ bool Qor_SocketTaru::writeData(const quint8* data, int n)
 
 void Qor_SocketTaru::slot_bytesWritten()
 {
-    if (!m_bSendHeld || m_pTcpSocket->bytesToWrite() > SendQueueLimit / 2)
-        return;
-    m_bSendHeld = false;
-    // Both go on from the event loop, not from inside the socket's signal.
-    if (m_bReceiveHeld)
+    if (m_bSendHeld && m_pTcpSocket->bytesToWrite() <= SendQueueLimit / 2)
     {
-        m_bReceiveHeld = false;
-        m_pTimerReceive->start();
+        m_bSendHeld = false;
+        // Both go on from the event loop, not from inside the socket's signal.
+        if (m_bReceiveHeld)
+        {
+            m_bReceiveHeld = false;
+            m_pTimerReceive->start();
+        }
+        forward(QStringLiteral("onSendQueueDrained"), [](QOR_TARU_Emulator* w) { w->onSendQueueDrained(); });
     }
-    forward(QStringLiteral("onSendQueueDrained"), [](QOR_TARU_Emulator* w) { w->onSendQueueDrained(); });
+    // Checked last: the socket reports no bytes written by a write made inside this signal.
+    if (m_bHeldForReplies && !repliesWaiting())
+    {
+        m_bHeldForReplies = false;
+        m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
+    }
 }
 
 void Qor_SocketTaru::sendText(const QString& text)
@@ -494,6 +517,7 @@ void Qor_SocketTaru::receiveSlice()
         m_rxBuf.clear();
         return;
     }
+    m_bHeldForReplies = false;
     if (m_bSendHeld)
     {
         m_bReceiveHeld = true;
@@ -502,33 +526,62 @@ void Qor_SocketTaru::receiveSlice()
     }
     QElapsedTimer slice;
     slice.start();
-    // A slice past its time still takes the few packets already out of the socket: once the socket has
-    // given all it holds, the event loop may let it read the server's close.
-    const bool paused = receive(
-        [this](char* out, int max) { return int(std::max<qint64>(0, m_pTcpSocket->read(out, max))); }, true,
-        [&] {
-            return !m_bSendHeld && (!slice.hasExpired(ReceiveSliceMs) || m_pTcpSocket->bytesAvailable() == 0);
-        });
-    if (!paused)
+    const bool paused = receive([this](char* out, int max) { return readSocket(out, max); }, true,
+                                [&] { return !m_bSendHeld && !slice.hasExpired(ReceiveSliceMs); });
+    if (!isConnected())
+        return;
+    if (paused)
     {
-        m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
+        holdSocketReads();
+        if (m_bSendHeld)
+            m_bReceiveHeld = true;
+        else
+            m_pTimerReceive->start();
         return;
     }
-    holdSocketReads();
-    if (m_bSendHeld)
-        m_bReceiveHeld = true;
+    // Reading on could take the server's close, and with it the replies still queued: they go first.
+    m_bHeldForReplies = repliesWaiting();
+    if (m_bHeldForReplies)
+        holdSocketReads();
     else
-        m_pTimerReceive->start();
+        m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
 }
 
-// The socket reads nothing more from the system while it holds bytes the receive path has not taken. A
-// server that closes right after a burst would otherwise have its close read, and the connection ended,
-// before the commands it sent first were handled.
+// The socket's next bytes, past the one that holdSocketReads put back.
+int Qor_SocketTaru::readSocket(char* out, int max)
+{
+    if (m_bByteKept)
+    {
+        m_bByteKept = false;
+        m_pTcpSocket->getChar(nullptr);
+    }
+    const qint64 got = m_pTcpSocket->read(out, max);
+    if (got <= 0)
+        return 0;
+    m_cLastRead = out[got - 1];
+    return int(got);
+}
+
+// The socket reads nothing more from the system while its buffer is as full as its read buffer size
+// allows. A server that closes right after a burst would otherwise have its close read, and the connection
+// ended, before the commands it sent first were handled and their replies had left. With nothing left to
+// hold, the last byte taken goes back into the buffer: it was handled, and the next read skips it.
 void Qor_SocketTaru::holdSocketReads()
 {
-    const qint64 held = m_pTcpSocket->bytesAvailable();
-    if (held > 0)
-        m_pTcpSocket->setReadBufferSize(std::min(held, kSocketReadBuffer));
+    qint64 held = m_pTcpSocket->bytesAvailable();
+    if (held == 0)
+    {
+        m_pTcpSocket->ungetChar(m_cLastRead);
+        m_bByteKept = true;
+        held = 1;
+    }
+    m_pTcpSocket->setReadBufferSize(std::min(held, kSocketReadBuffer));
+}
+
+// Replies to the server's commands that the socket has not yet passed on to the system.
+bool Qor_SocketTaru::repliesWaiting() const
+{
+    return m_nQueued - m_pTcpSocket->bytesToWrite() < m_nReplyMark;
 }
 
 void Qor_SocketTaru::receiveBytes(const char* data, int n)
@@ -588,12 +641,15 @@ Qor_SocketTaru::PassEnd Qor_SocketTaru::processBuffer(bool wasConnected, const G
         const QByteArray packet(reinterpret_cast<const char*>(m_rxBuf.data() + frame.pos), frame.len);
         const quint8* p = reinterpret_cast<const quint8*>(packet.constData());
         m_rxBuf.drop(frame.pos + frame.len);
+        const qint64 queued = m_nQueued;
         if (frame.error)
             logFrameError(p, frame);
         else if (frame.kind == Qor_RxBuffer::KindHeader)
             onHeaderPacket(p, frame.len);
         else
             onAnswerTmi(p, frame.len);
+        if (m_nQueued != queued)
+            m_nReplyMark = m_nQueued;
         // A handler may have ended the connection: what is left belongs to it.
         if (wasConnected && !isConnected())
         {

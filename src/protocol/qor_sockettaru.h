@@ -101,7 +101,10 @@ private:
     template <typename ReadFn> bool receive(ReadFn read, bool wasConnected, const GoOn& goOn);
     PassEnd processBuffer(bool wasConnected, const GoOn& goOn);
     void receiveSlice();
+    int readSocket(char* out, int max);
     void holdSocketReads();
+    bool repliesWaiting() const;
+    void logUnsent() const;
     void logFrameError(const quint8* packet, const Qor_RxBuffer::Frame& frame);
 
     void onAnswerTmi(const quint8* answer, int n);
@@ -133,6 +136,12 @@ private:
     QTimer* m_pTimerReceive = nullptr; // takes up the receive path again from the event loop
     bool m_bSendHeld = false;          // the queue went above SendQueueLimit and has not drained yet
     bool m_bReceiveHeld = false;       // the receive path waits for the queue to drain
+    // Bytes handed to the socket on this connection; less bytesToWrite(), those it has passed on.
+    qint64 m_nQueued = 0;
+    qint64 m_nReplyMark = 0;        // m_nQueued after the last reply to a server command
+    bool m_bHeldForReplies = false; // the socket reads nothing until the replies have been passed on
+    char m_cLastRead = 0;           // the last byte taken from the socket
+    bool m_bByteKept = false;       // that byte went back into the socket: handled, skipped on the next read
     bool m_bPing = false;
     int m_nPingSec = 0;
     bool m_bConnected = false;

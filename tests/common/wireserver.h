@@ -62,6 +62,15 @@ public:
                 });
     }
 
+    // The accepted sockets go with the listening one, once the members their handlers use are gone, and a
+    // socket still connected says so from its destructor: the handlers must not hear it.
+    ~WireServer() override
+    {
+        const QList<QTcpSocket*> peers = m_server.findChildren<QTcpSocket*>();
+        for (QTcpSocket* peer : peers)
+            peer->disconnect(this);
+    }
+
     bool isListening() const { return m_server.isListening(); }
     int port() const { return m_server.serverPort(); }
     int connections() const { return m_nConnections; }
@@ -99,6 +108,16 @@ public:
     {
         m_peer->write(bytes);
         m_peer->flush();
+    }
+    // Sends and waits, outside the event loop, until the system has taken every byte: the client finds all
+    // of them at hand when it next reads, as far as its receive buffer holds them.
+    bool sendWhole(const QByteArray& bytes, int ms = 10000)
+    {
+        m_peer->write(bytes);
+        while (m_peer->bytesToWrite() > 0)
+            if (!m_peer->waitForBytesWritten(ms))
+                return false;
+        return true;
     }
 
     // Everything the client sent up to its answer to a "*?V" probe (the answer itself removed):

@@ -69,12 +69,14 @@ void TestWidgetFileFlow::lostConnectionStopsThePlayer()
     playFastest(repeat);
     QVERIFY(runUntil([&] { return m_written.size() >= (points == 1 ? 3 : 1000); }, 10000));
     QCOMPARE(m_player->playState(), int(Taru_Widget_File::StatePlaying));
+    // Lives as long as the tap that reads it, which sees the writes of the next connection too.
+    bool armed = false;
     if (loss == ResetBetweenWrites)
         m_server->resetPeer();
     else
     {
         // The tap runs just before the client's write: the server goes, and that write finds it gone.
-        bool armed = true;
+        armed = true;
         m_onWrite = [&](int)
         {
             if (!armed)

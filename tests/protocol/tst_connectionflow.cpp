@@ -1,6 +1,7 @@
 // Stop and Start against a server that does not read, and a burst of server commands: Stop ends the
 // connection within its bound, the next Start connects, and a burst leaves the event loop running and is
-// answered in full, also when the server closes its side right after it.
+// answered in full, also when the server closes its side right after it; what a reset leaves unsent is
+// counted in the log.
 #include "sendflowharness.h"
 #include "wirepackets.h"
 
@@ -20,10 +21,20 @@ private slots:
     void stopDuringABurst();
     void burstThenTheServerCloses_data();
     void burstThenTheServerCloses();
+    void commandCutWhileRepliesWait();
+    void resetWhileRepliesWait();
 
 private:
+    // What a burst asks: state queries only, state queries with a version query now and then, or
+    // version queries only.
+    enum Queries
+    {
+        StateOnly,
+        Mixed,
+        VersionOnly
+    };
     void buildBacklog();
-    QByteArray burst(int nCommands, QByteArray* pReplies, bool bStateQueries = true) const;
+    QByteArray burst(int nCommands, QByteArray* pReplies, Queries queries = Mixed) const;
     QByteArray receivedReplies();
 };
 
@@ -75,14 +86,14 @@ void tst_ConnectionFlow::stopWithABacklogThenStart()
     QCOMPARE(clientSocket()->state(), QAbstractSocket::ConnectedState);
 }
 
-// nCommands state queries with a version query now and then (only version queries without
-// bStateQueries); pReplies gets the order of the replies' texts ('A' for the state, 'V' for the version).
-QByteArray tst_ConnectionFlow::burst(int nCommands, QByteArray* pReplies, bool bStateQueries) const
+// nCommands queries of the given kind; pReplies gets the order of the replies' texts ('A' for the state,
+// 'V' for the version).
+QByteArray tst_ConnectionFlow::burst(int nCommands, QByteArray* pReplies, Queries queries) const
 {
     QByteArray commands;
     for (int i = 0; i < nCommands; ++i)
     {
-        const bool version = !bStateQueries || i % 7 == 3 || i % 11 == 5;
+        const bool version = queries == VersionOnly || (queries == Mixed && (i % 7 == 3 || i % 11 == 5));
         commands += wire::packet(version ? "*?V" : "*?A");
         *pReplies += version ? 'V' : 'A';
     }
@@ -118,7 +129,8 @@ void tst_ConnectionFlow::burstOfCommands()
 }
 
 // The replies a server that stopped reading leaves unread hold the further commands back at the queue's
-// bound; once it reads again, every reply comes, in order.
+// bound; once it reads again, every reply comes, in order. The whole burst is at hand at the client's first
+// read: replies still waiting keep it from reading more.
 void tst_ConnectionFlow::burstToAServerNotReading()
 {
     openFullTaru3();
@@ -127,13 +139,14 @@ void tst_ConnectionFlow::burstToAServerNotReading()
     m_server->clearReceived();
     m_server->stopReading();
     clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
+    clientSocket()->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1024 * 1024);
     m_written.clear();
     qint64 mostQueued = 0;
     m_onWrite = [&](int) { mostQueued = qMax(mostQueued, clientSocket()->bytesToWrite()); };
 
     const int count = 8000;
     QByteArray expected;
-    m_server->send(burst(count, &expected));
+    QVERIFY(m_server->sendWhole(burst(count, &expected)));
     QVERIFY(runUntil([&] { return logCount(notReadingLine()) > 0; }, 30000));
     const int answered = m_written.size();
     QTest::qWait(200);
@@ -199,29 +212,84 @@ void tst_ConnectionFlow::stopDuringABurst()
 void tst_ConnectionFlow::burstThenTheServerCloses_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<bool>("stateQueries");
-    QTest::addRow("%s", "state and version queries") << 400 << true;
-    QTest::addRow("%s", "version queries beyond the socket's read buffer") << 60000 << false;
+    QTest::addColumn<int>("queries");
+    QTest::addColumn<int>("sendBuffer"); // the client's system send buffer; 0: its default
+    QTest::addRow("%s", "state and version queries") << 400 << int(Mixed) << 0;
+    QTest::addRow("%s", "version queries beyond the socket's read buffer") << 60000 << int(VersionOnly) << 0;
+    // The replies are far more than the system takes at once: most still wait in the socket when the
+    // last command has been handled.
+    QTest::addRow("%s", "state queries, small send buffer") << 400 << int(StateOnly) << 16 * 1024;
 }
 
 // A server that closes its side right after a burst, still reading, gets the reply to every command it
-// sent, in order, before the connection ends.
+// sent, in order, before the connection ends, and nothing is cut.
 void tst_ConnectionFlow::burstThenTheServerCloses()
 {
     QFETCH(int, count);
-    QFETCH(bool, stateQueries);
+    QFETCH(int, queries);
+    QFETCH(int, sendBuffer);
     openFullTaru3();
     m_window->setWorkPage(0);
     QVERIFY(startAndGreet());
     m_server->clearReceived();
+    if (sendBuffer > 0)
+        clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, sendBuffer);
     m_written.clear();
 
     QByteArray expected;
-    m_server->send(burst(count, &expected, stateQueries));
+    m_server->send(burst(count, &expected, Queries(queries)));
     QVERIFY(m_server->closeSending());
     QVERIFY(runUntil([&] { return !running(); }, 60000));
 
     QCOMPARE(receivedReplies(), expected);
+    QCOMPARE(logCount(cutLine()), 0);
+}
+
+// A command cut in two where the client stops reading until its replies have left: the rest of it comes
+// after, and it is answered once, in its place.
+void tst_ConnectionFlow::commandCutWhileRepliesWait()
+{
+    openFullTaru3();
+    m_window->setWorkPage(0);
+    QVERIFY(startAndGreet());
+    m_server->clearReceived();
+    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
+    m_written.clear();
+
+    QByteArray expected;
+    const QByteArray commands = burst(400, &expected, StateOnly);
+    const QByteArray version = wire::packet("*?V");
+    m_server->send(commands + version.left(10));
+    QVERIFY(runUntil([&] { return m_written.size() >= 400; }, 30000));
+    m_server->send(version.mid(10));
+    expected += 'V';
+    QVERIFY(m_server->closeSending());
+    QVERIFY(runUntil([&] { return !running(); }, 60000));
+
+    QCOMPARE(receivedReplies(), expected);
+}
+
+// A server that leaves the replies unread and then resets: the log says how many bytes were not sent.
+void tst_ConnectionFlow::resetWhileRepliesWait()
+{
+    openFullTaru3();
+    m_window->setWorkPage(0);
+    QVERIFY(startAndGreet());
+    m_server->stopReading();
+    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
+    m_written.clear();
+
+    QByteArray expected;
+    m_server->send(burst(400, &expected, StateOnly));
+    QVERIFY(runUntil([&] { return !m_written.isEmpty() && clientSocket()->bytesToWrite() > 0; }, 15000));
+    m_server->resetPeer();
+    QVERIFY(runUntil([&] { return !running(); }, 15000));
+
+    QCOMPARE(logCount(cutLine()), 1);
+    const QString line = m_logLines.filter(cutLine()).first();
+    const QString count =
+        line.mid(line.indexOf(cutLine()) + cutLine().size()).section(QLatin1Char(' '), 0, 0);
+    QVERIFY2(count.toLongLong() > 0, qPrintable(line));
 }
 
 QTEST_MAIN(tst_ConnectionFlow)
