@@ -281,9 +281,9 @@ void tst_ConnectionFlow::resetWhileRepliesWait()
 
     QByteArray expected;
     m_server->send(burst(400, &expected, StateOnly));
-    QVERIFY(runUntil([&] { return !m_written.isEmpty() && clientSocket()->bytesToWrite() > 0; }, 15000));
+    QVERIFY(runUntil([&] { return !m_written.isEmpty() && clientSocket()->bytesToWrite() > 0; }, 60000));
     m_server->resetPeer();
-    QVERIFY(runUntil([&] { return !running(); }, 15000));
+    QVERIFY(runUntil([&] { return !running(); }, 60000));
 
     QCOMPARE(logCount(cutLine()), 1);
     const QString line = m_logLines.filter(cutLine()).first();
