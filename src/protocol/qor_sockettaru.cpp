@@ -1,7 +1,9 @@
 #include "qor_sockettaru.h"
 
 #include "crc8.h"
+#include "qor_socketclose.h"
 #include "qor_taru_emulator.h"
+#include "socketsystem.h"
 #include "transportheader.h"
 
 #include <QElapsedTimer>
@@ -121,13 +123,18 @@ Qor_SocketTaru::Qor_SocketTaru(QObject* parent) : QObject(parent)
 {
     m_pTimerPing = new QTimer(this);
     connect(m_pTimerPing, &QTimer::timeout, this, &Qor_SocketTaru::slot_timeout_Ping);
-    m_pTimerClose = new QTimer(this);
-    m_pTimerClose->setSingleShot(true);
-    connect(m_pTimerClose, &QTimer::timeout, this, &Qor_SocketTaru::slot_timeout_Close);
     m_pTimerReceive = new QTimer(this);
     m_pTimerReceive->setSingleShot(true);
     m_pTimerReceive->setInterval(0);
     connect(m_pTimerReceive, &QTimer::timeout, this, &Qor_SocketTaru::slot_timeout_Receive);
+    m_pTimerHold = new QTimer(this);
+    m_pTimerHold->setInterval(HoldPollMs);
+    connect(m_pTimerHold, &QTimer::timeout, this, &Qor_SocketTaru::slot_timeout_Hold);
+    createSocket();
+}
+
+void Qor_SocketTaru::createSocket()
+{
     m_pTcpSocket = new QTcpSocket(this);
     // The receive path takes the server's bytes a slice at a time: what waits for it stays bounded, and a
     // server that sends faster than its commands are handled is slowed down by TCP itself.
@@ -193,7 +200,7 @@ void Qor_SocketTaru::connectToServer(QString strIp, int nPort)
     if (m_nReceiveDepth > 0)
         return;
     // Qt connects no socket that is still closing.
-    endClosingConnection();
+    releaseClosingConnection();
     m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
     m_nQueued = 0;
     m_nReplyMark = 0;
@@ -214,14 +221,28 @@ void Qor_SocketTaru::disconnectFromServer()
         m_pTcpSocket->abort();
         return;
     }
-    m_pTcpSocket->disconnectFromHost();
-    // What is still queued gets a bounded time to go out: a server that does not read cannot hold a Stop.
-    if (m_pTcpSocket->state() == QAbstractSocket::ClosingState && !m_pTimerClose->isActive())
-        m_pTimerClose->start(StopFlushMs);
+    if (state != QAbstractSocket::ConnectedState || m_pClose)
+        return;
+    // Nothing more is sent, read or answered on this connection.
+    endTraffic();
+    m_rxBuf.clear();
+    // A plain close would be answered with a reset while the server's bytes wait unread, and the system
+    // would throw away the replies it still holds.
+    m_pClose = new Qor_SocketClose(
+        m_pTcpSocket, StopFlushMs, [this](qint64 nUnsent) { logText(tr("emul_535").arg(nUnsent)); }, this);
 }
 
-void Qor_SocketTaru::endClosingConnection()
+void Qor_SocketTaru::releaseClosingConnection()
 {
+    if (m_pClose)
+    {
+        m_pTcpSocket->disconnect(this);
+        m_pClose->release();
+        m_pClose = nullptr;
+        createSocket();
+        slot_disconnected();
+        return;
+    }
     if (m_pTcpSocket->state() == QAbstractSocket::UnconnectedState)
         return;
     logUnsent();
@@ -235,14 +256,21 @@ void Qor_SocketTaru::logUnsent() const
         logText(tr("emul_535").arg(m_pTcpSocket->bytesToWrite()));
 }
 
-void Qor_SocketTaru::slot_timeout_Close()
+// The ping, the receive path's holds and the send queue's bound belong to one connection.
+void Qor_SocketTaru::endTraffic()
 {
-    endClosingConnection();
+    stopPing();
+    m_pTimerReceive->stop();
+    endHold();
+    m_bSendHeld = false;
+    m_bReceiveHeld = false;
+    m_bHeldForReplies = false;
+    m_bByteKept = false;
 }
 
 bool Qor_SocketTaru::isConnected() const
 {
-    return m_bConnected && m_pTcpSocket->state() == QAbstractSocket::ConnectedState;
+    return m_bConnected && !m_pClose && m_pTcpSocket->state() == QAbstractSocket::ConnectedState;
 }
 
 void Qor_SocketTaru::slot_connected()
@@ -258,13 +286,8 @@ void Qor_SocketTaru::slot_connected()
 void Qor_SocketTaru::slot_disconnected()
 {
     m_bConnected = false;
-    stopPing();
-    m_pTimerClose->stop();
-    m_pTimerReceive->stop();
-    m_bSendHeld = false;
-    m_bReceiveHeld = false;
-    m_bHeldForReplies = false;
-    m_bByteKept = false;
+    m_pClose = nullptr;
+    endTraffic();
     if (g_callTap)
         g_callTap(QStringLiteral("onDisconnected"));
     if (g_pMainWindow)
@@ -274,6 +297,9 @@ void Qor_SocketTaru::slot_disconnected()
 void Qor_SocketTaru::slot_Error(QAbstractSocket::SocketError err)
 {
     Q_UNUSED(err);
+    // A connection that is closing in order reports its own losses.
+    if (m_pClose)
+        return;
     // Errors of a running connection end in the disconnected signal, and the socket then drops its queue:
     // only here can it still be counted. A failed attempt has no disconnected signal.
     if (m_bConnected)
@@ -384,11 +410,8 @@ void Qor_SocketTaru::slot_bytesWritten()
         forward(QStringLiteral("onSendQueueDrained"), [](QOR_TARU_Emulator* w) { w->onSendQueueDrained(); });
     }
     // Checked last: the socket reports no bytes written by a write made inside this signal.
-    if (m_bHeldForReplies && !repliesWaiting())
-    {
-        m_bHeldForReplies = false;
-        m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
-    }
+    if (m_bHeldForReplies && isConnected())
+        limitSocketReads();
 }
 
 void Qor_SocketTaru::sendText(const QString& text)
@@ -506,9 +529,20 @@ void Qor_SocketTaru::slot_timeout_Receive()
     receiveSlice();
 }
 
+void Qor_SocketTaru::slot_timeout_Hold()
+{
+    if (!m_bHeldForReplies || !isConnected())
+    {
+        endHold();
+        return;
+    }
+    reportLastingHold();
+    limitSocketReads();
+}
+
 // The socket's bytes are handled a slice at a time, so a burst of commands leaves the window painting and
-// Stop working; what is left is taken up again from the event loop, in order. While the server leaves the
-// replies unread, its further commands wait: their replies would only pile up.
+// Stop working; what is left is taken up again from the event loop, in order. Past the send queue's bound
+// the server's further commands wait: their replies would only pile up.
 void Qor_SocketTaru::receiveSlice()
 {
     // Once the connection is ending, nothing more of it is handled.
@@ -520,6 +554,7 @@ void Qor_SocketTaru::receiveSlice()
     m_bHeldForReplies = false;
     if (m_bSendHeld)
     {
+        endHold();
         m_bReceiveHeld = true;
         holdSocketReads();
         return;
@@ -532,6 +567,7 @@ void Qor_SocketTaru::receiveSlice()
         return;
     if (paused)
     {
+        endHold();
         holdSocketReads();
         if (m_bSendHeld)
             m_bReceiveHeld = true;
@@ -539,12 +575,7 @@ void Qor_SocketTaru::receiveSlice()
             m_pTimerReceive->start();
         return;
     }
-    // Reading on could take the server's close, and with it the replies still queued: they go first.
-    m_bHeldForReplies = repliesWaiting();
-    if (m_bHeldForReplies)
-        holdSocketReads();
-    else
-        m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
+    limitSocketReads();
 }
 
 // The socket's next bytes, past the one that holdSocketReads put back.
@@ -562,10 +593,18 @@ int Qor_SocketTaru::readSocket(char* out, int max)
     return int(got);
 }
 
+// The socket takes from the system until its buffer holds nBytes. Set anew even when unchanged: the socket
+// looks at its buffer again only when the size changes.
+void Qor_SocketTaru::setReadLimit(qint64 nBytes)
+{
+    if (m_pTcpSocket->readBufferSize() == nBytes)
+        m_pTcpSocket->setReadBufferSize(nBytes + 1);
+    m_pTcpSocket->setReadBufferSize(nBytes);
+}
+
 // The socket reads nothing more from the system while its buffer is as full as its read buffer size
-// allows. A server that closes right after a burst would otherwise have its close read, and the connection
-// ended, before the commands it sent first were handled and their replies had left. With nothing left to
-// hold, the last byte taken goes back into the buffer: it was handled, and the next read skips it.
+// allows. With nothing left to hold, the last byte taken goes back into the buffer: it was handled, and
+// the next read skips it.
 void Qor_SocketTaru::holdSocketReads()
 {
     qint64 held = m_pTcpSocket->bytesAvailable();
@@ -575,7 +614,59 @@ void Qor_SocketTaru::holdSocketReads()
         m_bByteKept = true;
         held = 1;
     }
-    m_pTcpSocket->setReadBufferSize(std::min(held, kSocketReadBuffer));
+    setReadLimit(std::min(held, kSocketReadBuffer));
+}
+
+// Qt drops what it still queues once it reads the server's close, so while replies wait the socket reads
+// only the bytes the system counts for it: they all come before a close. Commands are read and answered
+// meanwhile; with nothing counted, reading waits and the system is asked again shortly.
+void Qor_SocketTaru::limitSocketReads()
+{
+    m_bHeldForReplies = repliesWaiting();
+    if (!m_bHeldForReplies)
+    {
+        endHold();
+        m_pTcpSocket->setReadBufferSize(kSocketReadBuffer);
+        return;
+    }
+    if (!m_pTimerHold->isActive())
+    {
+        m_pTimerHold->start();
+        m_holdClock.start();
+        m_nHoldPassed = m_nQueued - m_pTcpSocket->bytesToWrite();
+    }
+    const qint64 counted = socketsystem::readable(m_pTcpSocket->socketDescriptor());
+    if (counted > 0)
+    {
+        // Reading goes on: what is held is not the server's doing.
+        m_holdClock.start();
+        setReadLimit(m_pTcpSocket->bytesAvailable() + std::min(counted, kSocketReadBuffer));
+    }
+    else
+        holdSocketReads();
+}
+
+void Qor_SocketTaru::endHold()
+{
+    m_pTimerHold->stop();
+    m_bHoldReported = false;
+}
+
+// A hold in which the server reads none of the replies for a while is said once in the log.
+void Qor_SocketTaru::reportLastingHold()
+{
+    const qint64 passed = m_nQueued - m_pTcpSocket->bytesToWrite();
+    if (passed > m_nHoldPassed)
+    {
+        m_nHoldPassed = passed;
+        m_holdClock.start();
+        return;
+    }
+    if (!m_bHoldReported && m_holdClock.hasExpired(HoldReportMs))
+    {
+        m_bHoldReported = true;
+        logText(tr("emul_536").arg(m_pTcpSocket->bytesToWrite()));
+    }
 }
 
 // Replies to the server's commands that the socket has not yet passed on to the system.

@@ -4,12 +4,15 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class QOR_TARU_Emulator;
+class Qor_SocketClose;
 class QTcpSocket;
 class QTimer;
 
@@ -22,10 +25,15 @@ public:
     // Bytes that may wait to be written to the server; above them the senders hold back until the
     // server has taken half of them.
     static constexpr qint64 SendQueueLimit = 4 * 1024 * 1024;
-    // How long a Stop lets what is queued drain before the connection is cut.
+    // How long a Stop lets what is queued drain before the connection is cut, and then how long it waits
+    // for the server to close in turn.
     static constexpr int StopFlushMs = 3000;
     // Longest run of the receive path before the event loop gets its turn.
     static constexpr int ReceiveSliceMs = 10;
+    // While replies wait and the system holds nothing more to read, how often it is asked again.
+    static constexpr int HoldPollMs = 10;
+    // A hold in which no reply leaves for this long is reported in the log.
+    static constexpr int HoldReportMs = 2000;
 
     explicit Qor_SocketTaru(QObject* parent = nullptr);
     ~Qor_SocketTaru() override;
@@ -37,10 +45,12 @@ public:
     void setPing(bool bOn, int nSec);
 
     void connectToServer(QString strIp, int nPort);
+    // Ends the connection in order (see Qor_SocketClose); the end is reported once the server has closed,
+    // or a bound has passed.
     void disconnectFromServer();
-    // Cuts what is left of the last connection (a Stop leaves it draining its queue for a while);
-    // nothing happens on an unconnected socket.
-    void endClosingConnection();
+    // A connection that a Stop left closing goes on closing by itself, and its end is reported now: the
+    // next one does not wait for it. Anything else still open is cut.
+    void releaseClosingConnection();
     bool isConnected() const;
     // True from the write that took the queue above SendQueueLimit until the server has read it down.
     bool isSendQueueFull() const { return m_bSendHeld; }
@@ -78,10 +88,12 @@ public slots:
     void slot_Error(QAbstractSocket::SocketError err);
     void slot_timeout_Ping();
     void slot_bytesWritten();
-    void slot_timeout_Close();
     void slot_timeout_Receive();
+    void slot_timeout_Hold();
 
 private:
+    void createSocket();
+    void endTraffic();
     bool writeData(const quint8* data, int n);
     void sendText(const QString& text);
     void sendTextData(const QString& text, const quint8* data, int n);
@@ -102,7 +114,11 @@ private:
     PassEnd processBuffer(bool wasConnected, const GoOn& goOn);
     void receiveSlice();
     int readSocket(char* out, int max);
+    void setReadLimit(qint64 nBytes);
     void holdSocketReads();
+    void limitSocketReads();
+    void endHold();
+    void reportLastingHold();
     bool repliesWaiting() const;
     void logUnsent() const;
     void logFrameError(const quint8* packet, const Qor_RxBuffer::Frame& frame);
@@ -132,16 +148,20 @@ private:
 
     QTcpSocket* m_pTcpSocket = nullptr;
     QTimer* m_pTimerPing = nullptr;
-    QTimer* m_pTimerClose = nullptr;   // bounds a Stop's flush
-    QTimer* m_pTimerReceive = nullptr; // takes up the receive path again from the event loop
-    bool m_bSendHeld = false;          // the queue went above SendQueueLimit and has not drained yet
-    bool m_bReceiveHeld = false;       // the receive path waits for the queue to drain
+    QTimer* m_pTimerReceive = nullptr;  // takes up the receive path again from the event loop
+    QTimer* m_pTimerHold = nullptr;     // looks again for the server's bytes while replies wait
+    QPointer<Qor_SocketClose> m_pClose; // the ordered end of this socket's connection, after a Stop
+    bool m_bSendHeld = false;           // the queue went above SendQueueLimit and has not drained yet
+    bool m_bReceiveHeld = false;        // the receive path waits for the queue to drain
     // Bytes handed to the socket on this connection; less bytesToWrite(), those it has passed on.
     qint64 m_nQueued = 0;
     qint64 m_nReplyMark = 0;        // m_nQueued after the last reply to a server command
-    bool m_bHeldForReplies = false; // the socket reads nothing until the replies have been passed on
-    char m_cLastRead = 0;           // the last byte taken from the socket
-    bool m_bByteKept = false;       // that byte went back into the socket: handled, skipped on the next read
+    bool m_bHeldForReplies = false; // the socket reads only what the system counts until the replies leave
+    QElapsedTimer m_holdClock;      // since the last reply left during the hold
+    qint64 m_nHoldPassed = 0;       // bytes passed on to the system then
+    bool m_bHoldReported = false;
+    char m_cLastRead = 0;     // the last byte taken from the socket
+    bool m_bByteKept = false; // that byte went back into the socket: handled, skipped on the next read
     bool m_bPing = false;
     int m_nPingSec = 0;
     bool m_bConnected = false;

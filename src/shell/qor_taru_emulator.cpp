@@ -125,10 +125,10 @@ void QOR_TARU_Emulator::logPacket(int nDir, const char* pData, int nLen)
 
 void QOR_TARU_Emulator::setRunning(bool bRun)
 {
-    // A Stop may have left the last connection draining its queue. It is cut before the window shows
-    // running, so the report of its end, which stops only a running window, leaves the new run alone.
+    // A Stop may have left the last connection closing. It closes on by itself, and its end is reported
+    // before the window shows running: that report stops only a running window, so the new run stays.
     if (bRun && m_pSocket)
-        m_pSocket->endClosingConnection();
+        m_pSocket->releaseClosingConnection();
     m_bRunning = bRun;
     setStartStopLook();
     if (m_pFormSettings)

@@ -109,17 +109,6 @@ public:
         m_peer->write(bytes);
         m_peer->flush();
     }
-    // Sends and waits, outside the event loop, until the system has taken every byte: the client finds all
-    // of them at hand when it next reads, as far as its receive buffer holds them.
-    bool sendWhole(const QByteArray& bytes, int ms = 10000)
-    {
-        m_peer->write(bytes);
-        while (m_peer->bytesToWrite() > 0)
-            if (!m_peer->waitForBytesWritten(ms))
-                return false;
-        return true;
-    }
-
     // Everything the client sent up to its answer to a "*?V" probe (the answer itself removed):
     // what a command caused, checked without waiting on a clock.
     QByteArray untilProbe()

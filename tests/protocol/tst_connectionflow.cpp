@@ -1,7 +1,8 @@
 // Stop and Start against a server that does not read, and a burst of server commands: Stop ends the
 // connection within its bound, the next Start connects, and a burst leaves the event loop running and is
-// answered in full, also when the server closes its side right after it; what a reset leaves unsent is
-// counted in the log.
+// answered in full, also when the server closes its side right after it or sends all of it before it
+// reads; a Stop ends the connection in order; what a reset leaves unsent is counted in the log.
+#include "blockingpeer.h"
 #include "sendflowharness.h"
 #include "wirepackets.h"
 
@@ -23,6 +24,9 @@ private slots:
     void burstThenTheServerCloses();
     void commandCutWhileRepliesWait();
     void resetWhileRepliesWait();
+    void closeHeldBehindUnreadReplies();
+    void burstBeforeTheServerReads();
+    void stopWhileTheServerReadsSlowly();
 
 private:
     // What a burst asks: state queries only, state queries with a version query now and then, or
@@ -34,8 +38,10 @@ private:
         VersionOnly
     };
     void buildBacklog();
+    bool connectForBurst(bool bServerReads, int nSendBuffer);
     QByteArray burst(int nCommands, QByteArray* pReplies, Queries queries = Mixed) const;
     QByteArray receivedReplies();
+    static QByteArray replyOrder(const QByteArray& stream);
 };
 
 // The server stops reading and the player fills the queue up to its bound.
@@ -47,6 +53,24 @@ void tst_ConnectionFlow::buildBacklog()
     QVERIFY(m_player->openFile(writeTrack(3, 20)));
     playFastest(true);
     QVERIFY(runUntil([&] { return logCount(notReadingLine()) > 0; }, 15000));
+}
+
+// The manual page with full TARU 3 records, connected and greeted, nothing received or written counted
+// yet; the server stops reading unless bServerReads, and the client's system send buffer is nSendBuffer
+// bytes (0: its default). False when the connection was not made.
+bool tst_ConnectionFlow::connectForBurst(bool bServerReads, int nSendBuffer)
+{
+    openFullTaru3();
+    m_window->setWorkPage(0);
+    if (!startAndGreet())
+        return false;
+    m_server->clearReceived();
+    if (!bServerReads)
+        m_server->stopReading();
+    if (nSendBuffer > 0)
+        clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, nSendBuffer);
+    m_written.clear();
+    return true;
 }
 
 void tst_ConnectionFlow::stopWithABacklogThenStart_data()
@@ -75,13 +99,14 @@ void tst_ConnectionFlow::stopWithABacklogThenStart()
         QVERIFY(!running());
     }
 
-    // The next Start connects: the server sees a new connection and its greeting.
+    // The next Start connects at once: the server sees a new connection and its greeting.
     QVERIFY(startAndGreet(2));
     QVERIFY(running());
     QCOMPARE(clientSocket()->state(), QAbstractSocket::ConnectedState);
-    QCOMPARE(logCount(cutLine()), 1);
-    // The end of the old connection stopped nothing of the new one.
+    // The old connection, cut at its bound, says so once, and stops nothing of the new one.
+    QVERIFY(runUntil([&] { return logCount(cutLine()) > 0; }, Qor_SocketTaru::StopFlushMs + 10000));
     QTest::qWait(100);
+    QCOMPARE(logCount(cutLine()), 1);
     QVERIFY(running());
     QCOMPARE(clientSocket()->state(), QAbstractSocket::ConnectedState);
 }
@@ -129,24 +154,16 @@ void tst_ConnectionFlow::burstOfCommands()
 }
 
 // The replies a server that stopped reading leaves unread hold the further commands back at the queue's
-// bound; once it reads again, every reply comes, in order. The whole burst is at hand at the client's first
-// read: replies still waiting keep it from reading more.
+// bound; once it reads again, every reply comes, in order.
 void tst_ConnectionFlow::burstToAServerNotReading()
 {
-    openFullTaru3();
-    m_window->setWorkPage(0);
-    QVERIFY(startAndGreet());
-    m_server->clearReceived();
-    m_server->stopReading();
-    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
-    clientSocket()->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1024 * 1024);
-    m_written.clear();
+    QVERIFY(connectForBurst(false, 16 * 1024));
     qint64 mostQueued = 0;
     m_onWrite = [&](int) { mostQueued = qMax(mostQueued, clientSocket()->bytesToWrite()); };
 
     const int count = 8000;
     QByteArray expected;
-    QVERIFY(m_server->sendWhole(burst(count, &expected)));
+    m_server->send(burst(count, &expected));
     QVERIFY(runUntil([&] { return logCount(notReadingLine()) > 0; }, 30000));
     const int answered = m_written.size();
     QTest::qWait(200);
@@ -170,7 +187,12 @@ QByteArray tst_ConnectionFlow::receivedReplies()
         total += size;
     if (!runUntil([&] { return m_server->received().size() >= total; }, 15000))
         return "not all came";
-    const QByteArray stream = m_server->received();
+    return replyOrder(m_server->received());
+}
+
+// The texts of the header packets in stream, as receivedReplies gives them.
+QByteArray tst_ConnectionFlow::replyOrder(const QByteArray& stream)
+{
     QByteArray order;
     for (int at = 0; at + 16 <= stream.size();)
     {
@@ -228,13 +250,7 @@ void tst_ConnectionFlow::burstThenTheServerCloses()
     QFETCH(int, count);
     QFETCH(int, queries);
     QFETCH(int, sendBuffer);
-    openFullTaru3();
-    m_window->setWorkPage(0);
-    QVERIFY(startAndGreet());
-    m_server->clearReceived();
-    if (sendBuffer > 0)
-        clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, sendBuffer);
-    m_written.clear();
+    QVERIFY(connectForBurst(true, sendBuffer));
 
     QByteArray expected;
     m_server->send(burst(count, &expected, Queries(queries)));
@@ -249,12 +265,7 @@ void tst_ConnectionFlow::burstThenTheServerCloses()
 // after, and it is answered once, in its place.
 void tst_ConnectionFlow::commandCutWhileRepliesWait()
 {
-    openFullTaru3();
-    m_window->setWorkPage(0);
-    QVERIFY(startAndGreet());
-    m_server->clearReceived();
-    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
-    m_written.clear();
+    QVERIFY(connectForBurst(true, 16 * 1024));
 
     QByteArray expected;
     const QByteArray commands = burst(400, &expected, StateOnly);
@@ -272,12 +283,7 @@ void tst_ConnectionFlow::commandCutWhileRepliesWait()
 // A server that leaves the replies unread and then resets: the log says how many bytes were not sent.
 void tst_ConnectionFlow::resetWhileRepliesWait()
 {
-    openFullTaru3();
-    m_window->setWorkPage(0);
-    QVERIFY(startAndGreet());
-    m_server->stopReading();
-    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
-    m_written.clear();
+    QVERIFY(connectForBurst(false, 16 * 1024));
 
     QByteArray expected;
     m_server->send(burst(400, &expected, StateOnly));
@@ -290,6 +296,95 @@ void tst_ConnectionFlow::resetWhileRepliesWait()
     const QString count =
         line.mid(line.indexOf(cutLine()) + cutLine().size()).section(QLatin1Char(' '), 0, 0);
     QVERIFY2(count.toLongLong() > 0, qPrintable(line));
+}
+
+// A server that sends a burst, closes its side and reads nothing: its close waits behind the replies, the
+// log says once that it is not reading, and once it reads, every reply comes and the connection ends.
+void tst_ConnectionFlow::closeHeldBehindUnreadReplies()
+{
+    QVERIFY(connectForBurst(false, 16 * 1024));
+
+    QByteArray expected;
+    m_server->send(burst(400, &expected, StateOnly));
+    QVERIFY(m_server->closeSending());
+    QVERIFY(runUntil([&] { return logCount(notReadingLine()) > 0; }, Qor_SocketTaru::HoldReportMs + 10000));
+    QVERIFY(running());
+    QTest::qWait(Qor_SocketTaru::HoldPollMs * 20);
+    QCOMPARE(logCount(notReadingLine()), 1);
+
+    m_server->readAgain();
+    QVERIFY(runUntil([&] { return !running(); }, 60000));
+    QCOMPARE(receivedReplies(), expected);
+    QCOMPARE(logCount(cutLine()), 0);
+}
+
+// A server that sends a burst larger than both kernel buffers with sends that wait, and reads only after
+// it: the client goes on reading and answering while the replies wait, so the server's send ends, and
+// every reply comes, in order.
+void tst_ConnectionFlow::burstBeforeTheServerReads()
+{
+    openFullTaru3();
+    const int count = 30000;
+    QByteArray expected;
+    const QByteArray commands = burst(count, &expected, VersionOnly);
+    const int replySize = wire::packet("*#V:TARU:01.00.01:25.07.14:RU").size();
+    std::atomic<bool> sentAll{false};
+    BlockingPeer peer(
+        [&](BlockingPeer& p)
+        {
+            sentAll = p.waitForGo() && p.sendAll(commands);
+            if (sentAll)
+                p.readUntil(HelloSize + count * replySize);
+        });
+    QVERIFY(startWith(peer.port()));
+    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
+    peer.go();
+    QVERIFY(runUntil([&] { return peer.done(); }, 90000));
+    QVERIFY2(sentAll, "the server's send never ended");
+
+    const QByteArray stream = peer.received();
+    QVERIFY(stream.left(HelloSize).contains("*>S:"));
+    QCOMPARE(replyOrder(stream.mid(HelloSize)), expected);
+    QVERIFY(running());
+}
+
+// Stop while the server reads slowly and goes on sending commands, with replies still queued: the
+// connection ends in order, so every reply the log shows as sent reaches the server, which sees a close,
+// not a reset, and nothing is reported cut.
+void tst_ConnectionFlow::stopWhileTheServerReadsSlowly()
+{
+    openFullTaru3();
+    m_window->setWorkPage(0);
+    const QByteArray commands = wire::packet("*?A").repeated(12);
+    BlockingPeer peer(
+        [&](BlockingPeer& p)
+        {
+            if (!p.waitForGo())
+                return;
+            // About 40 KB a second read, 90 KB of replies asked for.
+            while (p.end() == BlockingPeer::End::Open && p.sendAll(commands))
+            {
+                p.readSome(4 * 1024);
+                p.pause(100);
+            }
+            if (p.end() == BlockingPeer::End::Closed)
+                p.closeConnection();
+        });
+    QVERIFY(startWith(peer.port()));
+    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4 * 1024);
+    peer.go();
+    // The queue has grown past what the system takes: the server's commands go on while it drains.
+    QVERIFY(runUntil([&] { return clientSocket()->bytesToWrite() > 16 * 1024; }, 30000));
+
+    startStop();
+    QVERIFY(!running());
+    QVERIFY(runUntil([&] { return peer.done(); }, 2 * Qor_SocketTaru::StopFlushMs + 10000));
+    QCOMPARE(int(peer.end()), int(BlockingPeer::End::Closed));
+    int total = 0;
+    for (int size : qAsConst(m_written))
+        total += size;
+    QCOMPARE(peer.received().size(), total);
+    QCOMPARE(logCount(cutLine()), 0);
 }
 
 QTEST_MAIN(tst_ConnectionFlow)

@@ -1,0 +1,109 @@
+#include "qor_socketclose.h"
+
+#include "socketsystem.h"
+
+#include <QTimer>
+
+Qor_SocketClose::Qor_SocketClose(QTcpSocket* pSocket, int nBoundMs, CutReport report, QObject* parent)
+    : QObject(parent), m_pSocket(pSocket), m_nBoundMs(nBoundMs), m_report(std::move(report))
+{
+    // What the server sent is not handled any more. Qt reads nothing further: a close it read would drop
+    // the queue, so the server's bytes are taken from the system here.
+    m_pSocket->readAll();
+    m_pSocket->ungetChar(0);
+    m_pSocket->setReadBufferSize(1);
+    connect(m_pSocket, &QIODevice::bytesWritten, this, &Qor_SocketClose::step);
+    connect(m_pSocket, &QAbstractSocket::errorOccurred, this, &Qor_SocketClose::onError);
+    connect(m_pSocket, &QAbstractSocket::disconnected, this, [this] { finish(m_bFailed, m_nFailedUnsent); });
+    m_pTimerPoll = new QTimer(this);
+    connect(m_pTimerPoll, &QTimer::timeout, this, &Qor_SocketClose::step);
+    m_pTimerPoll->start(PollMs);
+    m_pTimerBound = new QTimer(this);
+    m_pTimerBound->setSingleShot(true);
+    connect(m_pTimerBound, &QTimer::timeout, this, &Qor_SocketClose::onBound);
+    m_pTimerBound->start(m_nBoundMs);
+}
+
+Qor_SocketClose::~Qor_SocketClose()
+{
+    // A socket torn down with this object must not report into it.
+    if (m_pSocket)
+        m_pSocket->disconnect(this);
+}
+
+void Qor_SocketClose::release()
+{
+    m_pSocket->setParent(this);
+}
+
+void Qor_SocketClose::step()
+{
+    if (m_bDone)
+        return;
+    const qintptr fd = m_pSocket->socketDescriptor();
+    const socketsystem::DropEnd end = socketsystem::dropReadable(fd);
+    if (end == socketsystem::DropEnd::Reset)
+    {
+        finish(true, m_pSocket->bytesToWrite() + unacknowledged());
+        return;
+    }
+    if (end == socketsystem::DropEnd::Closed)
+        m_bPeerClosed = true;
+    if (!m_bShut)
+    {
+        if (m_pSocket->bytesToWrite() > 0)
+            return;
+        if (!socketsystem::shutSending(fd))
+        {
+            finish(true, unacknowledged());
+            return;
+        }
+        m_bShut = true;
+        m_pTimerBound->start(m_nBoundMs);
+    }
+    // The server has read up to the close and closed in turn: nothing is left in flight.
+    if (m_bPeerClosed && unacknowledged() == 0)
+        finish(false, 0);
+}
+
+void Qor_SocketClose::onBound()
+{
+    const qint64 unsent = m_pSocket->bytesToWrite() + unacknowledged();
+    finish(unsent > 0, unsent);
+}
+
+// Qt drops its queue and ends the connection right after this signal: what is lost is counted now and
+// reported when the end comes.
+void Qor_SocketClose::onError()
+{
+    if (m_bFailed)
+        return;
+    m_bFailed = true;
+    m_nFailedUnsent = m_pSocket->bytesToWrite() + unacknowledged();
+}
+
+// Data bytes sent that the server has not acknowledged (the close itself, once sent, is one more).
+qint64 Qor_SocketClose::unacknowledged() const
+{
+    const qint64 n = socketsystem::unacknowledged(m_pSocket->socketDescriptor());
+    return m_bShut && n > 0 ? n - 1 : n;
+}
+
+void Qor_SocketClose::finish(bool bReport, qint64 nUnsent)
+{
+    if (m_bDone)
+        return;
+    m_bDone = true;
+    m_pTimerPoll->stop();
+    m_pTimerBound->stop();
+    m_pSocket->disconnect(this);
+    if (bReport && m_report)
+        m_report(nUnsent);
+    if (m_pSocket->state() != QAbstractSocket::UnconnectedState)
+    {
+        // Unread bytes would turn the close into a reset.
+        socketsystem::dropReadable(m_pSocket->socketDescriptor());
+        m_pSocket->abort();
+    }
+    deleteLater();
+}
