@@ -335,14 +335,8 @@ bool Taru_Widget_File::loadFileTMI(const QString& strFileName)
     if (reader.pages2().isEmpty() && reader.pages3().isEmpty() && g_pMainWindow)
         g_pMainWindow->logText(tr("emul_531").arg(strFileName));
 
-    if (reader.hasHeader())
-    {
-        ui.label_FileDeviceTypeValue->setText(reader.model());
-        ui.label_FileModifValue->setText(QString::number(reader.modification()));
-    }
     if (reader.hasCount())
     {
-        ui.label_FileTmiCountValue->setText(QString::number(reader.count()));
         ui.progressBar_FileLoad->setMaximum(qMax(reader.count(), 0));
         ui.progressBar_FileLoad->setValue(0);
     }
@@ -366,10 +360,16 @@ bool Taru_Widget_File::loadFileTMI(const QString& strFileName)
         m_vecPage2 = reader.takePages2();
         m_nFileType = reader.layout();
     }
+    // The details are those of the track the player holds: a kept track keeps its own, and a value
+    // the new file does not give stays empty rather than the earlier file's.
     if (bReplaced)
     {
         m_pFileNameKey = nullptr;
         ui.lineEdit_FileName->setText(strFileName);
+        ui.label_FileDeviceTypeValue->setText(reader.hasHeader() ? reader.model() : QString());
+        ui.label_FileModifValue->setText(reader.hasHeader() ? QString::number(reader.modification())
+                                                            : QString());
+        ui.label_FileTmiCountValue->setText(reader.hasCount() ? QString::number(reader.count()) : QString());
     }
     initPlayer();
     return true;

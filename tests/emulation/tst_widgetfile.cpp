@@ -1,10 +1,12 @@
-// The track player: defaults, pacing, play states, repeat, loads that change nothing.
+// The track player: defaults, pacing, play states, repeat, loads that change nothing, the details of
+// the track held.
 #include "main_widget_log.h"
 #include "qor_taru_emulator.h"
 #include "taru_widget_file.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -34,14 +36,42 @@
 
 namespace
 {
+// Normal pages of the given version carrying these times and numbers 1, 2, ...
+QByteArray normalPages(const QVector<qint64>& times, const char* version)
+{
+    QByteArray text;
+    for (int i = 0; i < times.size(); ++i)
+        text += "<Page type=\"176\" ver=\"" + QByteArray(version) + "\" format=\"11\">\n<NumPage>" +
+                QByteArray::number(i + 1) + "</NumPage>\n<Time>" + QByteArray::number(times[i]) +
+                "</Time>\n</Page>\n";
+    return text;
+}
+
 // A TARU 2 track whose points carry these times and numbers 1, 2, ...
 QByteArray taru2Track(const QVector<qint64>& times)
 {
-    QByteArray text = "<TMI model=\"T\" modification=\"6\">\n<countPage>" + QByteArray::number(times.size()) +
-                      "</countPage>\n";
-    for (int i = 0; i < times.size(); ++i)
-        text += "<Page type=\"176\" ver=\"20\" format=\"11\">\n<NumPage>" + QByteArray::number(i + 1) +
-                "</NumPage>\n<Time>" + QByteArray::number(times[i]) + "</Time>\n</Page>\n";
+    return "<TMI model=\"T\" modification=\"6\">\n<countPage>" + QByteArray::number(times.size()) +
+           "</countPage>\n" + normalPages(times, "20");
+}
+
+// A TARU 3 track of model TARU-T3, modification 8; its point count declared when bCount is set.
+QByteArray taru3Track(const QVector<qint64>& times, bool bCount)
+{
+    QByteArray text = "<TMI model=\"TARU-T3\" modification=\"8\">\n<TIMEZONE offset=\"3\"/>\n";
+    if (bCount)
+        text += "<INTERVAL count=\"" + QByteArray::number(times.size()) + "\"/>\n";
+    return text + normalPages(times, "30") + "</TMI>\n";
+}
+
+// An old-layout track after the given header lines; its times are local.
+QByteArray oldTrack(const QByteArray& header, const QVector<qint64>& times)
+{
+    QByteArray text = header;
+    for (qint64 time : times)
+        text +=
+            "<Page>\n<time>" +
+            QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("dd.MM.yyyy h:mm:ss")).toLatin1() +
+            "</time>\n</Page>\n";
     return text;
 }
 
@@ -102,6 +132,15 @@ private:
     mutable LineCountingEngine m_engine;
 };
 
+// The same bytes in every run, with no track in them.
+QByteArray randomBytes(int nSize)
+{
+    QByteArray bytes(nSize, '\0');
+    QRandomGenerator random(21);
+    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    return bytes;
+}
+
 QVector<qint64> evenTimes(int count, qint64 step = 0)
 {
     QVector<qint64> times;
@@ -158,6 +197,8 @@ private slots:
     void unopenableFileKeepsTheTrack_data();
     void unopenableFileKeepsTheTrack();
     void taru3FileWithoutPointsKeepsTheTrack();
+    void detailsDescribeTheTrackHeld_data();
+    void detailsDescribeTheTrackHeld();
     void fileWithoutPointsIsReported_data();
     void fileWithoutPointsIsReported();
     void retranslate();
@@ -733,13 +774,66 @@ void TestWidgetFile::taru3FileWithoutPointsKeepsTheTrack()
     QVERIFY(ownEnabled(child<QGroupBox>("groupBox_Player")));
 }
 
+void TestWidgetFile::detailsDescribeTheTrackHeld_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("keepsFirst");
+    // Device type, modification, point count, track time, first point, last point.
+    QTest::addColumn<QStringList>("details");
+    QTest::addColumn<QString>("counter");
+
+    const QByteArray taru3 = taru3Track(evenTimes(5, 1), true);
+    const QByteArray noise = randomBytes(64 * 1024);
+    const QStringList none = {"", "", "", "0", "", ""};
+    QTest::addRow("TARU 3, then an empty file") << taru3 << QByteArray() << false << none << "0 / 0";
+    QTest::addRow("TARU 3, then random bytes") << taru3 << noise << false << none << "0 / 0";
+    // The player keeps the TARU 2 track: so do the details.
+    QTest::addRow("TARU 2, then a TARU 3 header without points")
+        << taru2Track(evenTimes(3, 5)) << taru3Track({}, true) << true
+        << QStringList{"T", "6", "3", "10", "05.03.2014 09:07:30", "05.03.2014 09:07:40"} << "1 / 3";
+    QTest::addRow("old layout, then one without a point count")
+        << oldTrack("<TMI model=\"TARU\" modification=\"4\">\n<countPage>3</countPage>\n", evenTimes(3, 5))
+        << oldTrack("<TMI model=\"TARU-M\" modification=\"3\">\n", evenTimes(2, 7)) << false
+        << QStringList{"TARU-M", "3", "", "7", "05.03.2014 09:07:30", "05.03.2014 09:07:37"} << "1 / 2";
+    QTest::addRow("TARU 2, then TARU 3 without a point count")
+        << taru2Track(evenTimes(3, 5)) << taru3Track(evenTimes(2, 7), false) << false
+        << QStringList{"TARU-T3", "8", "", "7", "05.03.2014 09:07:30", "05.03.2014 09:07:37"} << "1 / 2";
+    QTest::addRow("TARU 2, then TARU 3")
+        << taru2Track(evenTimes(3, 5)) << taru3 << false
+        << QStringList{"TARU-T3", "8", "5", "4", "05.03.2014 09:07:30", "05.03.2014 09:07:34"} << "1 / 5";
+}
+
+// After a second load the file's details describe the track the player holds, whichever it is.
+void TestWidgetFile::detailsDescribeTheTrackHeld()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(bool, keepsFirst);
+    QFETCH(QStringList, details);
+    QFETCH(QString, counter);
+    const QString firstPath = writeFile("first.xml", first);
+    const QString secondPath = writeFile("second.xml", second);
+    QVERIFY(m_pPlayer->openFile(firstPath));
+    QVERIFY(m_pPlayer->openFile(secondPath));
+
+    QCOMPARE(child<QLineEdit>("lineEdit_FileName")->text(), keepsFirst ? firstPath : secondPath);
+    const char* const values[] = {"label_FileDeviceTypeValue",     "label_FileModifValue",
+                                  "label_FileTmiCountValue",       "label_FileTrackTimeValue",
+                                  "label_FileTrackTimeFirstValue", "label_FileTrackTimeLastValue"};
+    QStringList shown;
+    for (const char* value : values)
+        shown << child<QLabel>(value)->text();
+    QCOMPARE(shown, details);
+    QCOMPARE(child<QLabel>("label_PlayerCurNumber")->text(), counter);
+    QVERIFY(!child<QFrame>("frame_File")->isHidden());
+}
+
 void TestWidgetFile::fileWithoutPointsIsReported_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("points");
-    QByteArray noise(4 * 1024 * 1024, '\0');
-    QRandomGenerator random(21);
-    random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    const QByteArray noise = randomBytes(4 * 1024 * 1024);
     QTest::addRow("empty file") << QByteArray() << 0;
     QTest::addRow("random bytes") << noise << 0;
     QTest::addRow("header without pages")
