@@ -441,7 +441,8 @@ void QOR_TARU_Emulator::createActions()
     // A wheel passing over the box must not switch the language.
     WheelFocusFilter::install(ui->mainToolBar);
     // The tool bar stays, as the docks do: its entry in the window's context menu is gone, and a
-    // window state saved while it was hidden shows it again (see loadSettings).
+    // window state saved while it was hidden or away from the top brings it back (see loadSettings).
+    // The form keeps it at the top, without a grip.
     ui->mainToolBar->toggleViewAction()->setVisible(false);
 
     fillLanguages();
@@ -501,7 +502,11 @@ void QOR_TARU_Emulator::loadSettings()
 {
     QSettings settings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru"));
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray(), 0);
+    // A state saved by an older build may hold the tool bar hidden, torn off or in another area;
+    // restoreState heeds none of the bar's limits, so it is put back at the top.
     ui->mainToolBar->setVisible(true);
+    if (ui->mainToolBar->isFloating() || toolBarArea(ui->mainToolBar) != Qt::TopToolBarArea)
+        addToolBar(Qt::TopToolBarArea, ui->mainToolBar);
     const bool bGeometry = restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
 
     CSerializeItem* pRoot =

@@ -4,6 +4,8 @@
 #include "sendflowharness.h"
 #include "wirepackets.h"
 
+#include <QScopeGuard>
+
 class TestWidgetFileFlow : public QObject, public SendFlowHarness
 {
     Q_OBJECT
@@ -71,6 +73,8 @@ void TestWidgetFileFlow::lostConnectionStopsThePlayer()
     QCOMPARE(m_player->playState(), int(Taru_Widget_File::StatePlaying));
     // Lives as long as the tap that reads it, which sees the writes of the next connection too.
     bool armed = false;
+    // The tap captures locals: it goes with them, however the function ends.
+    const auto clearTap = qScopeGuard([this] { m_onWrite = nullptr; });
     if (loss == ResetBetweenWrites)
         m_server->resetPeer();
     else
@@ -121,6 +125,7 @@ void TestWidgetFileFlow::serverNotReadingHoldsThePlayer()
     m_server->stopReading();
     clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
     qint64 mostQueued = 0;
+    const auto clearTap = qScopeGuard([this] { m_onWrite = nullptr; });
     m_onWrite = [&](int) { mostQueued = qMax(mostQueued, clientSocket()->bytesToWrite()); };
 
     QVERIFY(m_player->openFile(writeTrack(3, 20)));

@@ -162,6 +162,57 @@ private slots:
         QVERIFY(w.findChild<QToolBar*>(QStringLiteral("mainToolBar"))->isVisible());
     }
 
+    // The tool bar keeps its place at the top: it has no grip to drag, cannot be torn off, and a window
+    // state saved with it torn off or in another area brings it back to the top, the docks as saved.
+    void toolBarStaysAtTheTop_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("area"); // where the saved state has it; NoToolBarArea: torn off
+        QTest::addRow("nothing saved") << false << int(Qt::TopToolBarArea);
+        QTest::addRow("saved torn off") << true << int(Qt::NoToolBarArea);
+        QTest::addRow("saved on the left") << true << int(Qt::LeftToolBarArea);
+        QTest::addRow("saved on the right") << true << int(Qt::RightToolBarArea);
+        QTest::addRow("saved at the bottom") << true << int(Qt::BottomToolBarArea);
+    }
+    void toolBarStaysAtTheTop()
+    {
+        QFETCH(bool, saved);
+        QFETCH(int, area);
+        if (saved)
+        {
+            TestWorkDir dir;
+            QOR_TARU_Emulator w;
+            auto* bar = w.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+            // Where a user could put it, had it a grip.
+            bar->setAllowedAreas(Qt::AllToolBarAreas);
+            bar->setMovable(true);
+            bar->setFloatable(true);
+            if (area == Qt::NoToolBarArea)
+                bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint); // as dropping it off the bar does
+            else
+                w.addToolBar(Qt::ToolBarArea(area), bar);
+            QCOMPARE(bar->isFloating(), area == Qt::NoToolBarArea);
+            w.addDockWidget(Qt::RightDockWidgetArea,
+                            w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Log")));
+            w.slot_triggered_Menu_Save();
+        }
+        TestWorkDir dir;
+        QOR_TARU_Emulator w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* bar = w.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+        QVERIFY(!bar->isMovable());
+        QVERIFY(!bar->isFloatable());
+        QCOMPARE(bar->allowedAreas(), Qt::ToolBarAreas(Qt::TopToolBarArea));
+        QVERIFY(!bar->isFloating());
+        QVERIFY(bar->isVisible());
+        QCOMPARE(w.toolBarArea(bar), Qt::TopToolBarArea);
+        QCOMPARE(bar->orientation(), Qt::Horizontal);
+        QVERIFY(bar->geometry().bottom() < w.centralWidget()->geometry().top());
+        QCOMPARE(w.dockWidgetArea(w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Log"))),
+                 saved ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea);
+    }
+
     void languageSwitchKeepsNoBareKey()
     {
         TestWorkDir dir;
