@@ -148,8 +148,10 @@ void Qor_SocketTaru::createSocket()
 
 Qor_SocketTaru::~Qor_SocketTaru()
 {
-    // The socket must not report into a main window that is being torn down.
+    // The socket must not report into a main window that is being torn down, nor into a close of it
+    // that goes before it.
     m_pTcpSocket->disconnect(this);
+    delete m_pClose;
 }
 
 void Qor_SocketTaru::setCallTap(CallTap tap)

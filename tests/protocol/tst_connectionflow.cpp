@@ -17,6 +17,8 @@ private slots:
 
     void stopWithABacklogThenStart_data();
     void stopWithABacklogThenStart();
+    void quitWhileClosing_data();
+    void quitWhileClosing();
     void burstOfCommands();
     void burstToAServerNotReading();
     void stopDuringABurst();
@@ -109,6 +111,28 @@ void tst_ConnectionFlow::stopWithABacklogThenStart()
     QCOMPARE(logCount(cutLine()), 1);
     QVERIFY(running());
     QCOMPARE(clientSocket()->state(), QAbstractSocket::ConnectedState);
+}
+
+void tst_ConnectionFlow::quitWhileClosing_data()
+{
+    QTest::addColumn<bool>("startAgain");
+    QTest::addRow("%s", "the stopped connection closing") << false;
+    QTest::addRow("%s", "an old connection closing beside a new one") << true;
+}
+
+// The window can go while a Stop still closes a connection: the close goes with it, and the server sees
+// the end.
+void tst_ConnectionFlow::quitWhileClosing()
+{
+    QFETCH(bool, startAgain);
+    openFullTaru3();
+    buildBacklog();
+    startStop();
+    if (startAgain)
+        QVERIFY(startAndGreet(2));
+    m_window.reset();
+    m_server->readAgain();
+    QVERIFY(m_server->waitForClose());
 }
 
 // nCommands queries of the given kind; pReplies gets the order of the replies' texts ('A' for the state,
@@ -287,7 +311,8 @@ void tst_ConnectionFlow::resetWhileRepliesWait()
 
     QByteArray expected;
     m_server->send(burst(400, &expected, StateOnly));
-    QVERIFY(runUntil([&] { return !m_written.isEmpty() && clientSocket()->bytesToWrite() > 0; }, 60000));
+    // Every command answered: the replies are far more than the system takes, so they wait in the socket.
+    QVERIFY(runUntil([&] { return m_written.size() >= 400 && clientSocket()->bytesToWrite() > 0; }, 60000));
     m_server->resetPeer();
     QVERIFY(runUntil([&] { return !running(); }, 60000));
 
