@@ -556,7 +556,6 @@ void Qor_SocketTaru::receiveSlice()
     m_bHeldForReplies = false;
     if (m_bSendHeld)
     {
-        endHold();
         m_bReceiveHeld = true;
         holdSocketReads();
         return;
@@ -569,7 +568,6 @@ void Qor_SocketTaru::receiveSlice()
         return;
     if (paused)
     {
-        endHold();
         holdSocketReads();
         if (m_bSendHeld)
             m_bReceiveHeld = true;
@@ -635,12 +633,12 @@ void Qor_SocketTaru::limitSocketReads()
     {
         m_pTimerHold->start();
         m_holdClock.start();
-        m_nHoldPassed = m_nQueued - m_pTcpSocket->bytesToWrite();
+        m_nHoldPassed = passedOn();
     }
     const qint64 counted = socketsystem::readable(m_pTcpSocket->socketDescriptor());
     if (counted > 0)
     {
-        // Reading goes on: what is held is not the server's doing.
+        // Reading goes on, so nothing is held yet.
         m_holdClock.start();
         setReadLimit(m_pTcpSocket->bytesAvailable() + std::min(counted, kSocketReadBuffer));
     }
@@ -657,7 +655,7 @@ void Qor_SocketTaru::endHold()
 // A hold in which the server reads none of the replies for a while is said once in the log.
 void Qor_SocketTaru::reportLastingHold()
 {
-    const qint64 passed = m_nQueued - m_pTcpSocket->bytesToWrite();
+    const qint64 passed = passedOn();
     if (passed > m_nHoldPassed)
     {
         m_nHoldPassed = passed;
@@ -671,10 +669,16 @@ void Qor_SocketTaru::reportLastingHold()
     }
 }
 
+// Bytes of this connection that the socket has passed on to the system.
+qint64 Qor_SocketTaru::passedOn() const
+{
+    return m_nQueued - m_pTcpSocket->bytesToWrite();
+}
+
 // Replies to the server's commands that the socket has not yet passed on to the system.
 bool Qor_SocketTaru::repliesWaiting() const
 {
-    return m_nQueued - m_pTcpSocket->bytesToWrite() < m_nReplyMark;
+    return passedOn() < m_nReplyMark;
 }
 
 void Qor_SocketTaru::receiveBytes(const char* data, int n)

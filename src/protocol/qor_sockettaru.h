@@ -119,6 +119,7 @@ private:
     void limitSocketReads();
     void endHold();
     void reportLastingHold();
+    qint64 passedOn() const;
     bool repliesWaiting() const;
     void logUnsent() const;
     void logFrameError(const quint8* packet, const Qor_RxBuffer::Frame& frame);
