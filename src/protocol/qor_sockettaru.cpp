@@ -207,6 +207,7 @@ void Qor_SocketTaru::connectToServer(QString strIp, int nPort)
     m_nQueued = 0;
     m_nReplyMark = 0;
     m_bHeldForReplies = false;
+    endHold();
     m_bByteKept = false;
     m_rxBuf.clear();
     m_rxBuf.setPreamble(headerPreamble());
@@ -533,9 +534,11 @@ void Qor_SocketTaru::slot_timeout_Receive()
 
 void Qor_SocketTaru::slot_timeout_Hold()
 {
+    // A slice under way, or the send queue's bound, holds the reading now; the hold's clock runs on until
+    // the replies have left.
     if (!m_bHeldForReplies || !isConnected())
     {
-        endHold();
+        m_pTimerHold->stop();
         return;
     }
     reportLastingHold();
@@ -630,29 +633,30 @@ void Qor_SocketTaru::limitSocketReads()
         return;
     }
     if (!m_pTimerHold->isActive())
-    {
         m_pTimerHold->start();
+    if (!m_holdClock.isValid())
+    {
         m_holdClock.start();
         m_nHoldPassed = passedOn();
     }
     const qint64 counted = socketsystem::readable(m_pTcpSocket->socketDescriptor());
     if (counted > 0)
-    {
-        // Reading goes on, so nothing is held yet.
-        m_holdClock.start();
         setReadLimit(m_pTcpSocket->bytesAvailable() + std::min(counted, kSocketReadBuffer));
-    }
     else
         holdSocketReads();
 }
 
+// The replies have left, or the connection ended: a later hold is a new one.
 void Qor_SocketTaru::endHold()
 {
     m_pTimerHold->stop();
+    m_holdClock.invalidate();
     m_bHoldReported = false;
 }
 
-// A hold in which the server reads none of the replies for a while is said once in the log.
+// A hold in which the server reads none of the replies for a while is said once in the log. Only a reply
+// leaving restarts its clock: what the server sends meanwhile is read and answered, but says nothing of
+// its reading.
 void Qor_SocketTaru::reportLastingHold()
 {
     const qint64 passed = passedOn();

@@ -158,7 +158,7 @@ private:
     qint64 m_nQueued = 0;
     qint64 m_nReplyMark = 0;        // m_nQueued after the last reply to a server command
     bool m_bHeldForReplies = false; // the socket reads only what the system counts until the replies leave
-    QElapsedTimer m_holdClock;      // since the last reply left during the hold
+    QElapsedTimer m_holdClock;      // since the last reply left during the hold; invalid outside one
     qint64 m_nHoldPassed = 0;       // bytes passed on to the system then
     bool m_bHoldReported = false;
     char m_cLastRead = 0;     // the last byte taken from the socket

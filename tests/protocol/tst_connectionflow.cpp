@@ -28,6 +28,8 @@ private slots:
     void resetWhileRepliesWait();
     void closeHeldBehindUnreadReplies();
     void burstBeforeTheServerReads();
+    void holdReportedWhileTheServerSends_data();
+    void holdReportedWhileTheServerSends();
     void stopWhileTheServerReadsSlowly();
 
 private:
@@ -188,7 +190,9 @@ void tst_ConnectionFlow::burstToAServerNotReading()
     const int count = 8000;
     QByteArray expected;
     m_server->send(burst(count, &expected));
-    QVERIFY(runUntil([&] { return logCount(notReadingLine()) > 0; }, 30000));
+    // A slow machine may say first that no reply has left for a while: it is the bound that holds reading.
+    auto* client = m_window->findChild<Qor_SocketTaru*>();
+    QVERIFY(runUntil([&] { return client->isSendQueueFull() && logCount(notReadingLine()) > 0; }, 30000));
     const int answered = m_written.size();
     QTest::qWait(200);
     QCOMPARE(m_written.size(), answered);
@@ -370,6 +374,60 @@ void tst_ConnectionFlow::burstBeforeTheServerReads()
     const QByteArray stream = peer.received();
     QVERIFY(stream.left(HelloSize).contains("*>S:"));
     QCOMPARE(replyOrder(stream.mid(HelloSize)), expected);
+    QVERIFY(running());
+}
+
+void tst_ConnectionFlow::holdReportedWhileTheServerSends_data()
+{
+    QTest::addColumn<int>("commandsPerRound");
+    QTest::addColumn<int>("roundMs");
+    QTest::addColumn<int>("readPerRound"); // bytes the server reads a round; 0: it reads nothing
+    QTest::addColumn<bool>("said");
+    // About 15 KB of replies a second asked for, none read.
+    QTest::addRow("%s", "sends on and never reads: said once") << 1 << 50 << 0 << true;
+    // About 90 KB a second asked for and 40 KB read: replies wait, and leave all the while.
+    QTest::addRow("%s", "reads slowly but steadily: never said") << 12 << 100 << 4 * 1024 << false;
+}
+
+// A server that goes on sending commands while the replies to the earlier ones wait: the log says it is not
+// reading once no reply has left for a while, whatever it sends meanwhile, and never while replies leave,
+// however slowly. Its commands are read and answered all along.
+void tst_ConnectionFlow::holdReportedWhileTheServerSends()
+{
+    QFETCH(int, commandsPerRound);
+    QFETCH(int, roundMs);
+    QFETCH(int, readPerRound);
+    QFETCH(bool, said);
+    openFullTaru3();
+    m_window->setWorkPage(0);
+    const QByteArray commands = wire::packet("*?A").repeated(commandsPerRound);
+    BlockingPeer peer(
+        [&](BlockingPeer& p)
+        {
+            if (!p.waitForGo())
+                return;
+            while (p.end() == BlockingPeer::End::Open && p.sendAll(commands))
+            {
+                if (readPerRound > 0)
+                    p.readSome(readPerRound);
+                p.pause(roundMs);
+            }
+        });
+    QVERIFY(startWith(peer.port()));
+    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
+    peer.go();
+    QVERIFY(runUntil([&] { return clientSocket()->bytesToWrite() > 16 * 1024; }, 30000));
+
+    if (said)
+        QVERIFY(runUntil([&] { return logCount(notReadingLine()) > 0; }, Qor_SocketTaru::HoldReportMs + 15000));
+    else
+        runUntil([] { return false; }, 3 * Qor_SocketTaru::HoldReportMs);
+    const int answered = m_written.size();
+    const int arrived = peer.received().size();
+    runUntil([] { return false; }, Qor_SocketTaru::HoldReportMs + 500);
+    QCOMPARE(logCount(notReadingLine()), said ? 1 : 0);
+    QVERIFY(m_written.size() > answered);
+    QCOMPARE(peer.received().size() > arrived, !said);
     QVERIFY(running());
 }
 
