@@ -2,6 +2,7 @@
 
 #include "socketsystem.h"
 
+#include <QSocketNotifier>
 #include <QTimer>
 
 Qor_SocketClose::Qor_SocketClose(QTcpSocket* pSocket, int nBoundMs, CutReport report, QObject* parent)
@@ -15,17 +16,18 @@ Qor_SocketClose::Qor_SocketClose(QTcpSocket* pSocket, int nBoundMs, CutReport re
     connect(m_pSocket, &QIODevice::bytesWritten, this, &Qor_SocketClose::step);
     connect(m_pSocket, &QAbstractSocket::errorOccurred, this, &Qor_SocketClose::onError);
     connect(m_pSocket, &QAbstractSocket::disconnected, this, [this] { finish(m_bFailed, m_nFailedUnsent); });
-    m_pTimerPoll = new QTimer(this);
-    connect(m_pTimerPoll, &QTimer::timeout, this, &Qor_SocketClose::step);
-    m_pTimerPoll->start(PollMs);
     m_pTimerBound = new QTimer(this);
     m_pTimerBound->setSingleShot(true);
     connect(m_pTimerBound, &QTimer::timeout, this, &Qor_SocketClose::onBound);
     m_pTimerBound->start(m_nBoundMs);
+    watchServer();
+    // With nothing queued and nothing coming, no event would start it; it runs once the caller is done.
+    QMetaObject::invokeMethod(this, &Qor_SocketClose::step, Qt::QueuedConnection);
 }
 
 Qor_SocketClose::~Qor_SocketClose()
 {
+    endWatch();
     // A socket torn down with this object must not report into it.
     if (m_pSocket)
         m_pSocket->disconnect(this);
@@ -34,6 +36,26 @@ Qor_SocketClose::~Qor_SocketClose()
 void Qor_SocketClose::release()
 {
     m_pSocket->setParent(this);
+}
+
+// Without a second descriptor the close still moves on what the socket writes, and on its bounds.
+void Qor_SocketClose::watchServer()
+{
+    m_nWatchFd = socketsystem::duplicate(m_pSocket->socketDescriptor());
+    if (m_nWatchFd < 0)
+        return;
+    m_pWatch = new QSocketNotifier(m_nWatchFd, QSocketNotifier::Read, this);
+    connect(m_pWatch, &QSocketNotifier::activated, this, &Qor_SocketClose::step);
+}
+
+// The notifier goes before its descriptor, and the descriptor before the socket's own: the connection
+// ends only when both are closed.
+void Qor_SocketClose::endWatch()
+{
+    delete m_pWatch;
+    m_pWatch = nullptr;
+    socketsystem::closeDuplicate(m_nWatchFd);
+    m_nWatchFd = -1;
 }
 
 void Qor_SocketClose::step()
@@ -47,8 +69,12 @@ void Qor_SocketClose::step()
         finish(true, m_pSocket->bytesToWrite() + unacknowledged());
         return;
     }
-    if (end == socketsystem::DropEnd::Closed)
+    if (end == socketsystem::DropEnd::Closed && !m_bPeerClosed)
+    {
         m_bPeerClosed = true;
+        // A closed side stays readable: the watch would wake the close without pause.
+        endWatch();
+    }
     if (!m_bShut)
     {
         if (m_pSocket->bytesToWrite() > 0)
@@ -61,7 +87,9 @@ void Qor_SocketClose::step()
         m_bShut = true;
         m_pTimerBound->start(m_nBoundMs);
     }
-    // The server has read up to the close and closed in turn: nothing is left in flight.
+    // The server has read up to the close and closed in turn: nothing is left in flight. Its close carries
+    // its acknowledgement of everything; had it closed before reading all, the last acknowledgements wake
+    // nothing, and the bound looks at what is left.
     if (m_bPeerClosed && unacknowledged() == 0)
         finish(false, 0);
 }
@@ -94,8 +122,8 @@ void Qor_SocketClose::finish(bool bReport, qint64 nUnsent)
     if (m_bDone)
         return;
     m_bDone = true;
-    m_pTimerPoll->stop();
     m_pTimerBound->stop();
+    endWatch();
     m_pSocket->disconnect(this);
     if (bReport && m_report)
         m_report(nUnsent);

@@ -6,19 +6,18 @@
 
 #include <functional>
 
+class QSocketNotifier;
 class QTimer;
 
 // Ends one connection in order: what the socket still queues leaves, its sending side is shut, and the
 // server's bytes are read and dropped until the server closes, each wait bounded. Only then is the socket
 // closed, so that what was sent reaches a server that keeps reading; a close that loses bytes is reported
-// with their count. It deletes itself when done.
+// with their count. It moves on the socket's own events and deletes itself when done.
 class Qor_SocketClose : public QObject
 {
     Q_OBJECT
 
 public:
-    // How often the system is asked again while the socket has nothing to signal.
-    static constexpr int PollMs = 10;
     // Called once, before the socket is closed, when bytes may not have reached the server.
     using CutReport = std::function<void(qint64 nUnsent)>;
 
@@ -31,6 +30,8 @@ public:
     void release();
 
 private:
+    void watchServer();
+    void endWatch();
     void step();
     void onBound();
     void onError();
@@ -38,8 +39,11 @@ private:
     qint64 unacknowledged() const;
 
     QPointer<QTcpSocket> m_pSocket;
-    QTimer* m_pTimerPoll;
     QTimer* m_pTimerBound;
+    // Wakes the close when the server's bytes, its close or an error arrive. It watches a second
+    // descriptor of the socket: Qt's own read notifier stays off, and none shares a descriptor with it.
+    QSocketNotifier* m_pWatch = nullptr;
+    qintptr m_nWatchFd = -1;
     int m_nBoundMs;
     CutReport m_report;
     bool m_bShut = false;       // the sending side is shut

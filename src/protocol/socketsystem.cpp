@@ -1,48 +1,34 @@
 #include "socketsystem.h"
 
-#ifdef Q_OS_WIN
-#include <winsock2.h>
-#else
+#ifndef Q_OS_LINUX
+#error "The socket calls here are Linux's: the program is built for Linux only."
+#endif
+
 #include <cerrno>
+#include <fcntl.h>
+#include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
-#ifdef Q_OS_LINUX
-#include <linux/sockios.h>
-#endif
-#endif
+#include <unistd.h>
 
 namespace socketsystem
 {
 
 qint64 readable(qintptr fd)
 {
-#ifdef Q_OS_WIN
-    u_long n = 0;
-    return ioctlsocket(SOCKET(fd), FIONREAD, &n) == 0 ? qint64(n) : 0;
-#else
     int n = 0;
     return ::ioctl(int(fd), FIONREAD, &n) == 0 && n > 0 ? n : 0;
-#endif
 }
 
 qint64 unacknowledged(qintptr fd)
 {
-#ifdef Q_OS_LINUX
     int n = 0;
     return ::ioctl(int(fd), SIOCOUTQ, &n) == 0 && n > 0 ? n : 0;
-#else
-    Q_UNUSED(fd);
-    return 0; // not known here
-#endif
 }
 
 bool shutSending(qintptr fd)
 {
-#ifdef Q_OS_WIN
-    return ::shutdown(SOCKET(fd), SD_SEND) == 0;
-#else
     return ::shutdown(int(fd), SHUT_WR) == 0;
-#endif
 }
 
 DropEnd dropReadable(qintptr fd, qint64* pDropped)
@@ -53,27 +39,6 @@ DropEnd dropReadable(qintptr fd, qint64* pDropped)
     // A peer that sends without pause cannot keep one call going.
     for (int n = 0; n < 64; ++n)
     {
-#ifdef Q_OS_WIN
-        u_long counted = 0;
-        if (ioctlsocket(SOCKET(fd), FIONREAD, &counted) != 0)
-        {
-            end = DropEnd::Reset;
-            break;
-        }
-        // A readable socket with nothing counted holds the close (or an error) alone.
-        fd_set set;
-        FD_ZERO(&set);
-        FD_SET(SOCKET(fd), &set);
-        timeval now = {0, 0};
-        if (counted == 0 && ::select(0, &set, nullptr, nullptr, &now) != 1)
-            break;
-        const int got = ::recv(SOCKET(fd), chunk, int(sizeof chunk), 0);
-        if (got < 0)
-        {
-            end = DropEnd::Reset;
-            break;
-        }
-#else
         const ssize_t got = ::recv(int(fd), chunk, sizeof chunk, MSG_DONTWAIT);
         if (got < 0)
         {
@@ -83,7 +48,6 @@ DropEnd dropReadable(qintptr fd, qint64* pDropped)
                 end = DropEnd::Reset;
             break;
         }
-#endif
         if (got == 0)
         {
             end = DropEnd::Closed;
@@ -94,6 +58,17 @@ DropEnd dropReadable(qintptr fd, qint64* pDropped)
     if (pDropped)
         *pDropped = dropped;
     return end;
+}
+
+qintptr duplicate(qintptr fd)
+{
+    return fd < 0 ? -1 : ::fcntl(int(fd), F_DUPFD_CLOEXEC, 0);
+}
+
+void closeDuplicate(qintptr fd)
+{
+    if (fd >= 0)
+        ::close(int(fd));
 }
 
 } // namespace socketsystem

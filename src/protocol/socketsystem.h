@@ -1,7 +1,8 @@
 #pragma once
 
 // What the system itself holds for a connected TCP socket, and the calls Qt has no word for. Every
-// function takes the socket's descriptor and leaves Qt's own buffers alone.
+// function takes the socket's descriptor and leaves Qt's own buffers alone. Linux's calls: the program is
+// built for Linux only.
 
 #include <QtGlobal>
 
@@ -29,5 +30,10 @@ enum class DropEnd
 // Reads and throws away what the peer's side holds now (up to 1 MB a call), without waiting; pDropped
 // gets the count.
 DropEnd dropReadable(qintptr fd, qint64* pDropped = nullptr);
+
+// A second descriptor of the same socket, not inherited by programs started later; -1 when the system has
+// none to give. The connection ends only once every descriptor of it is closed.
+qintptr duplicate(qintptr fd);
+void closeDuplicate(qintptr fd);
 
 } // namespace socketsystem

@@ -143,6 +143,9 @@ public:
         waitFor([&] { return clock.hasExpired(ms); });
     }
 
+    // Ends its own sending side; reading goes on.
+    void closeSending() { ::shutdown(m_conn, SHUT_WR); }
+
     // An orderly close of the whole connection.
     void closeConnection()
     {

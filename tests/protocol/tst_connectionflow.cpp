@@ -7,6 +7,7 @@
 #include "wirepackets.h"
 
 #include <algorithm>
+#include <limits>
 
 class tst_ConnectionFlow : public QObject, public SendFlowHarness
 {
@@ -30,6 +31,7 @@ private slots:
     void burstBeforeTheServerReads();
     void holdReportedWhileTheServerSends_data();
     void holdReportedWhileTheServerSends();
+    void stopWhileTheServerReadsSlowly_data();
     void stopWhileTheServerReadsSlowly();
 
 private:
@@ -431,24 +433,39 @@ void tst_ConnectionFlow::holdReportedWhileTheServerSends()
     QVERIFY(running());
 }
 
+void tst_ConnectionFlow::stopWhileTheServerReadsSlowly_data()
+{
+    QTest::addColumn<bool>("serverEndsFirst");
+    QTest::addRow("%s", "the server closes once it has read all") << false;
+    // Nothing the client's side reports marks the last acknowledgement then: the close ends at its bound.
+    QTest::addRow("%s", "the server ends its sending side first and reads on") << true;
+}
+
 // Stop while the server reads slowly and goes on sending commands, with replies still queued: the
 // connection ends in order, so every reply the log shows as sent reaches the server, which sees a close,
-// not a reset, and nothing is reported cut.
+// not a reset, and nothing is reported cut; also when the server's own close comes first.
 void tst_ConnectionFlow::stopWhileTheServerReadsSlowly()
 {
+    QFETCH(bool, serverEndsFirst);
     openFullTaru3();
     m_window->setWorkPage(0);
     const QByteArray commands = wire::packet("*?A").repeated(12);
+    std::atomic<bool> endFirst{false};
     BlockingPeer peer(
         [&](BlockingPeer& p)
         {
             if (!p.waitForGo())
                 return;
             // About 40 KB a second read, 90 KB of replies asked for.
-            while (p.end() == BlockingPeer::End::Open && p.sendAll(commands))
+            while (p.end() == BlockingPeer::End::Open && !endFirst && p.sendAll(commands))
             {
                 p.readSome(4 * 1024);
                 p.pause(100);
+            }
+            if (endFirst)
+            {
+                p.closeSending();
+                p.readUntil(std::numeric_limits<int>::max());
             }
             if (p.end() == BlockingPeer::End::Closed)
                 p.closeConnection();
@@ -460,6 +477,7 @@ void tst_ConnectionFlow::stopWhileTheServerReadsSlowly()
     QVERIFY(runUntil([&] { return clientSocket()->bytesToWrite() > 16 * 1024; }, 30000));
 
     startStop();
+    endFirst = serverEndsFirst;
     QVERIFY(!running());
     QVERIFY(runUntil([&] { return peer.done(); }, 2 * Qor_SocketTaru::StopFlushMs + 10000));
     QCOMPARE(int(peer.end()), int(BlockingPeer::End::Closed));
@@ -467,6 +485,9 @@ void tst_ConnectionFlow::stopWhileTheServerReadsSlowly()
     for (int size : qAsConst(m_written))
         total += size;
     QCOMPARE(peer.received().size(), total);
+    // The close has ended, and lost nothing.
+    QVERIFY(runUntil([&] { return clientSocket()->state() == QAbstractSocket::UnconnectedState; },
+                     2 * Qor_SocketTaru::StopFlushMs + 10000));
     QCOMPARE(logCount(cutLine()), 0);
 }
 
