@@ -83,8 +83,8 @@ private:
     {
         QElapsedTimer clock;
         qint64 endedAt = -1;
-        const QMetaObject::Connection ended =
-            QObject::connect(pSocket, &QAbstractSocket::disconnected, [&] { endedAt = clock.nsecsElapsed(); });
+        const QMetaObject::Connection ended = QObject::connect(pSocket, &QAbstractSocket::disconnected,
+                                                               [&] { endedAt = clock.nsecsElapsed(); });
         clock.start();
         start();
         const qint64 returnedAt = clock.nsecsElapsed();

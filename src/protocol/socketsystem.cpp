@@ -31,33 +31,19 @@ bool shutSending(qintptr fd)
     return ::shutdown(int(fd), SHUT_WR) == 0;
 }
 
-DropEnd dropReadable(qintptr fd, qint64* pDropped)
+DropEnd dropReadable(qintptr fd)
 {
-    qint64 dropped = 0;
-    DropEnd end = DropEnd::Open;
     char chunk[16 * 1024];
     // A peer that sends without pause cannot keep one call going.
     for (int n = 0; n < 64; ++n)
     {
         const ssize_t got = ::recv(int(fd), chunk, sizeof chunk, MSG_DONTWAIT);
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
-                end = DropEnd::Reset;
-            break;
-        }
         if (got == 0)
-        {
-            end = DropEnd::Closed;
-            break;
-        }
-        dropped += got;
+            return DropEnd::Closed;
+        if (got < 0 && errno != EINTR)
+            return errno == EAGAIN || errno == EWOULDBLOCK ? DropEnd::Open : DropEnd::Reset;
     }
-    if (pDropped)
-        *pDropped = dropped;
-    return end;
+    return DropEnd::Open;
 }
 
 qintptr duplicate(qintptr fd)

@@ -27,9 +27,8 @@ enum class DropEnd
     Closed, // the peer closed its sending side
     Reset   // the connection was reset or failed
 };
-// Reads and throws away what the peer's side holds now (up to 1 MB a call), without waiting; pDropped
-// gets the count.
-DropEnd dropReadable(qintptr fd, qint64* pDropped = nullptr);
+// Reads and throws away what the peer's side holds now (up to 1 MB a call), without waiting.
+DropEnd dropReadable(qintptr fd);
 
 // A second descriptor of the same socket, not inherited by programs started later; -1 when the system has
 // none to give. The connection ends only once every descriptor of it is closed.

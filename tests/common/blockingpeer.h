@@ -135,6 +135,20 @@ public:
             });
     }
 
+    // Sends the commands every roundMs and reads up to nReadPerRound bytes of what came after each round
+    // (none when 0), until the connection ends, a send fails or stop() holds.
+    void sendInRounds(
+        const QByteArray& commands, int nReadPerRound, int roundMs,
+        const std::function<bool()>& stop = [] { return false; })
+    {
+        while (m_end == End::Open && !stop() && sendAll(commands))
+        {
+            if (nReadPerRound > 0)
+                readSome(nReadPerRound);
+            pause(roundMs);
+        }
+    }
+
     // Waits ms, or less when the peer is stopped.
     void pause(int ms)
     {

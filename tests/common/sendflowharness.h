@@ -136,16 +136,6 @@ protected:
         return n;
     }
 
-    // Points the dock at another server on 127.0.0.1, starts, and waits for the connection.
-    bool startWith(int nPort)
-    {
-        m_window->findChild<Main_Widget_Start*>()
-            ->findChild<QSpinBox*>(QStringLiteral("spinBox_Port"))
-            ->setValue(nPort);
-        startStop();
-        return runUntil([&] { return clientSocket()->state() == QAbstractSocket::ConnectedState; }, 5000);
-    }
-
     // Starts and waits for the greeting of connection number nConnection; false when it never comes.
     bool startAndGreet(int nConnection = 1)
     {

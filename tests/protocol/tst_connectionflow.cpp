@@ -45,6 +45,8 @@ private:
     };
     void buildBacklog();
     bool connectForBurst(bool bServerReads, int nSendBuffer);
+    bool startAgainst(BlockingPeer& peer, int nSendBuffer);
+    int writtenBytes() const;
     QByteArray burst(int nCommands, QByteArray* pReplies, Queries queries = Mixed) const;
     QByteArray receivedReplies();
     static QByteArray replyOrder(const QByteArray& stream);
@@ -77,6 +79,30 @@ bool tst_ConnectionFlow::connectForBurst(bool bServerReads, int nSendBuffer)
         clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, nSendBuffer);
     m_written.clear();
     return true;
+}
+
+// Points the dock at the peer, starts, and once connected gives the client's system send buffer nSendBuffer
+// bytes and lets the peer's script go on. False when the connection was not made.
+bool tst_ConnectionFlow::startAgainst(BlockingPeer& peer, int nSendBuffer)
+{
+    m_window->findChild<Main_Widget_Start*>()
+        ->findChild<QSpinBox*>(QStringLiteral("spinBox_Port"))
+        ->setValue(peer.port());
+    startStop();
+    if (!runUntil([&] { return clientSocket()->state() == QAbstractSocket::ConnectedState; }, 5000))
+        return false;
+    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, nSendBuffer);
+    peer.go();
+    return true;
+}
+
+// The bytes of every packet written, as the tap saw them.
+int tst_ConnectionFlow::writtenBytes() const
+{
+    int total = 0;
+    for (int size : m_written)
+        total += size;
+    return total;
 }
 
 void tst_ConnectionFlow::stopWithABacklogThenStart_data()
@@ -212,9 +238,7 @@ void tst_ConnectionFlow::burstToAServerNotReading()
 // 'V' for "*#V".
 QByteArray tst_ConnectionFlow::receivedReplies()
 {
-    int total = 0;
-    for (int size : qAsConst(m_written))
-        total += size;
+    const int total = writtenBytes();
     if (!runUntil([&] { return m_server->received().size() >= total; }, 15000))
         return "not all came";
     return replyOrder(m_server->received());
@@ -367,9 +391,7 @@ void tst_ConnectionFlow::burstBeforeTheServerReads()
             if (sentAll)
                 p.readUntil(HelloSize + count * replySize);
         });
-    QVERIFY(startWith(peer.port()));
-    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
-    peer.go();
+    QVERIFY(startAgainst(peer, 16 * 1024));
     QVERIFY(runUntil([&] { return peer.done(); }, 90000));
     QVERIFY2(sentAll, "the server's send never ended");
 
@@ -406,22 +428,15 @@ void tst_ConnectionFlow::holdReportedWhileTheServerSends()
     BlockingPeer peer(
         [&](BlockingPeer& p)
         {
-            if (!p.waitForGo())
-                return;
-            while (p.end() == BlockingPeer::End::Open && p.sendAll(commands))
-            {
-                if (readPerRound > 0)
-                    p.readSome(readPerRound);
-                p.pause(roundMs);
-            }
+            if (p.waitForGo())
+                p.sendInRounds(commands, readPerRound, roundMs);
         });
-    QVERIFY(startWith(peer.port()));
-    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
-    peer.go();
+    QVERIFY(startAgainst(peer, 16 * 1024));
     QVERIFY(runUntil([&] { return clientSocket()->bytesToWrite() > 16 * 1024; }, 30000));
 
     if (said)
-        QVERIFY(runUntil([&] { return logCount(notReadingLine()) > 0; }, Qor_SocketTaru::HoldReportMs + 15000));
+        QVERIFY(
+            runUntil([&] { return logCount(notReadingLine()) > 0; }, Qor_SocketTaru::HoldReportMs + 15000));
     else
         runUntil([] { return false; }, 3 * Qor_SocketTaru::HoldReportMs);
     const int answered = m_written.size();
@@ -457,11 +472,7 @@ void tst_ConnectionFlow::stopWhileTheServerReadsSlowly()
             if (!p.waitForGo())
                 return;
             // About 40 KB a second read, 90 KB of replies asked for.
-            while (p.end() == BlockingPeer::End::Open && !endFirst && p.sendAll(commands))
-            {
-                p.readSome(4 * 1024);
-                p.pause(100);
-            }
+            p.sendInRounds(commands, 4 * 1024, 100, [&] { return endFirst.load(); });
             if (endFirst)
             {
                 p.closeSending();
@@ -470,9 +481,7 @@ void tst_ConnectionFlow::stopWhileTheServerReadsSlowly()
             if (p.end() == BlockingPeer::End::Closed)
                 p.closeConnection();
         });
-    QVERIFY(startWith(peer.port()));
-    clientSocket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4 * 1024);
-    peer.go();
+    QVERIFY(startAgainst(peer, 4 * 1024));
     // The queue has grown past what the system takes: the server's commands go on while it drains.
     QVERIFY(runUntil([&] { return clientSocket()->bytesToWrite() > 16 * 1024; }, 30000));
 
@@ -481,10 +490,7 @@ void tst_ConnectionFlow::stopWhileTheServerReadsSlowly()
     QVERIFY(!running());
     QVERIFY(runUntil([&] { return peer.done(); }, 2 * Qor_SocketTaru::StopFlushMs + 10000));
     QCOMPARE(int(peer.end()), int(BlockingPeer::End::Closed));
-    int total = 0;
-    for (int size : qAsConst(m_written))
-        total += size;
-    QCOMPARE(peer.received().size(), total);
+    QCOMPARE(peer.received().size(), writtenBytes());
     // The close has ended, and lost nothing.
     QVERIFY(runUntil([&] { return clientSocket()->state() == QAbstractSocket::UnconnectedState; },
                      2 * Qor_SocketTaru::StopFlushMs + 10000));
