@@ -15,7 +15,7 @@ Qor_SocketClose::Qor_SocketClose(QTcpSocket* pSocket, int nBoundMs, CutReport re
     m_pSocket->setReadBufferSize(1);
     connect(m_pSocket, &QIODevice::bytesWritten, this, &Qor_SocketClose::step);
     connect(m_pSocket, &QAbstractSocket::errorOccurred, this, &Qor_SocketClose::onError);
-    connect(m_pSocket, &QAbstractSocket::disconnected, this, [this] { finish(m_bFailed, m_nFailedUnsent); });
+    connect(m_pSocket, &QAbstractSocket::disconnected, this, [this] { finish(m_nFailedUnsent); });
     m_pTimerBound = new QTimer(this);
     m_pTimerBound->setSingleShot(true);
     connect(m_pTimerBound, &QTimer::timeout, this, &Qor_SocketClose::onBound);
@@ -66,7 +66,7 @@ void Qor_SocketClose::step()
     const socketsystem::DropEnd end = socketsystem::dropReadable(fd);
     if (end == socketsystem::DropEnd::Reset)
     {
-        finish(true, m_pSocket->bytesToWrite() + unacknowledged());
+        finish(m_pSocket->bytesToWrite() + unacknowledged());
         return;
     }
     if (end == socketsystem::DropEnd::Closed && !m_bPeerClosed)
@@ -81,7 +81,7 @@ void Qor_SocketClose::step()
             return;
         if (!socketsystem::shutSending(fd))
         {
-            finish(true, unacknowledged());
+            finish(unacknowledged());
             return;
         }
         m_bShut = true;
@@ -91,13 +91,12 @@ void Qor_SocketClose::step()
     // its acknowledgement of everything; had it closed before reading all, the last acknowledgements wake
     // nothing, and the bound looks at what is left.
     if (m_bPeerClosed && unacknowledged() == 0)
-        finish(false, 0);
+        finish(0);
 }
 
 void Qor_SocketClose::onBound()
 {
-    const qint64 unsent = m_pSocket->bytesToWrite() + unacknowledged();
-    finish(unsent > 0, unsent);
+    finish(m_pSocket->bytesToWrite() + unacknowledged());
 }
 
 // Qt drops its queue and ends the connection right after this signal: what is lost is counted now and
@@ -117,7 +116,9 @@ qint64 Qor_SocketClose::unacknowledged() const
     return m_bShut && n > 0 ? n - 1 : n;
 }
 
-void Qor_SocketClose::finish(bool bReport, qint64 nUnsent)
+// The cut is reported only when bytes may have been lost: a reset or an error after the server has
+// acknowledged everything loses nothing.
+void Qor_SocketClose::finish(qint64 nUnsent)
 {
     if (m_bDone)
         return;
@@ -125,7 +126,7 @@ void Qor_SocketClose::finish(bool bReport, qint64 nUnsent)
     m_pTimerBound->stop();
     endWatch();
     m_pSocket->disconnect(this);
-    if (bReport && m_report)
+    if (nUnsent > 0 && m_report)
         m_report(nUnsent);
     if (m_pSocket->state() != QAbstractSocket::UnconnectedState)
     {

@@ -35,7 +35,7 @@ private:
     void step();
     void onBound();
     void onError();
-    void finish(bool bReport, qint64 nUnsent);
+    void finish(qint64 nUnsent);
     qint64 unacknowledged() const;
 
     QPointer<QTcpSocket> m_pSocket;
@@ -49,6 +49,6 @@ private:
     bool m_bShut = false;       // the sending side is shut
     bool m_bPeerClosed = false; // the server closed its sending side
     bool m_bFailed = false;     // the socket reported an error; its end follows
-    qint64 m_nFailedUnsent = 0; // what was lost then
+    qint64 m_nFailedUnsent = 0; // what may have been lost then
     bool m_bDone = false;
 };

@@ -208,6 +208,8 @@ void Qor_SocketTaru::connectToServer(QString strIp, int nPort)
     m_nReplyMark = 0;
     m_bHeldForReplies = false;
     endHold();
+    m_nStallAcked = -1;
+    m_nLongestTakePauseMs = 0;
     m_bByteKept = false;
     m_rxBuf.clear();
     m_rxBuf.setPreamble(headerPreamble());
@@ -393,7 +395,7 @@ bool Qor_SocketTaru::writeData(const quint8* data, int n)
     if (!m_bSendHeld && m_pTcpSocket->bytesToWrite() > SendQueueLimit)
     {
         m_bSendHeld = true;
-        logText(tr("emul_536").arg(m_pTcpSocket->bytesToWrite()));
+        reportStall();
     }
     restartPing();
     return true;
@@ -637,7 +639,7 @@ void Qor_SocketTaru::limitSocketReads()
     if (!m_holdClock.isValid())
     {
         m_holdClock.start();
-        m_nHoldPassed = passedOn();
+        m_nHoldAcked = acknowledged();
     }
     const qint64 counted = socketsystem::readable(m_pTcpSocket->socketDescriptor());
     if (counted > 0)
@@ -651,32 +653,50 @@ void Qor_SocketTaru::endHold()
 {
     m_pTimerHold->stop();
     m_holdClock.invalidate();
-    m_bHoldReported = false;
 }
 
-// A hold in which the server reads none of the replies for a while is said once in the log. Only a reply
-// leaving restarts its clock: what the server sends meanwhile is read and answered, but says nothing of
-// its reading.
+// A hold in which the server takes none of the bytes for a while is reported. Only the server's
+// acknowledgements restart its clock: what it sends meanwhile is read and answered, but says nothing of
+// its reading, and the system passes replies on only once much of its buffer is free. A server that reads
+// a little at a time behind a small receive window acknowledges nothing until the whole window is free
+// again, so its pauses are measured: it is said to stop reading only after twice the longest of them. A
+// pause counts for at most HoldReportMs, so a stall the server came back from delays the next line little.
 void Qor_SocketTaru::reportLastingHold()
 {
-    const qint64 passed = passedOn();
-    if (passed > m_nHoldPassed)
+    const qint64 acked = acknowledged();
+    if (acked > m_nHoldAcked)
     {
-        m_nHoldPassed = passed;
+        m_nLongestTakePauseMs =
+            std::max(m_nLongestTakePauseMs, std::min<qint64>(m_holdClock.elapsed(), HoldReportMs));
+        m_nHoldAcked = acked;
         m_holdClock.start();
         return;
     }
-    if (!m_bHoldReported && m_holdClock.hasExpired(HoldReportMs))
-    {
-        m_bHoldReported = true;
-        logText(tr("emul_536").arg(m_pTcpSocket->bytesToWrite()));
-    }
+    if (m_holdClock.hasExpired(std::max<qint64>(HoldReportMs, 2 * m_nLongestTakePauseMs)))
+        reportStall();
+}
+
+// The log says once that the server is not reading, whether the hold or the send queue's bound finds the
+// stall first; once the server has taken bytes since, a new stall is said again.
+void Qor_SocketTaru::reportStall()
+{
+    const qint64 acked = acknowledged();
+    if (acked == m_nStallAcked)
+        return;
+    m_nStallAcked = acked;
+    logText(tr("emul_536").arg(m_pTcpSocket->bytesToWrite()));
 }
 
 // Bytes of this connection that the socket has passed on to the system.
 qint64 Qor_SocketTaru::passedOn() const
 {
     return m_nQueued - m_pTcpSocket->bytesToWrite();
+}
+
+// Bytes of this connection that the server's system has acknowledged.
+qint64 Qor_SocketTaru::acknowledged() const
+{
+    return passedOn() - socketsystem::unacknowledged(m_pTcpSocket->socketDescriptor());
 }
 
 // Replies to the server's commands that the socket has not yet passed on to the system.

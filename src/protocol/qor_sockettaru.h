@@ -32,7 +32,7 @@ public:
     static constexpr int ReceiveSliceMs = 10;
     // While replies wait and the system holds nothing more to read, how often it is asked again.
     static constexpr int HoldPollMs = 10;
-    // A hold in which no reply leaves for this long is reported in the log.
+    // A hold in which the server takes none of the bytes for this long is reported in the log.
     static constexpr int HoldReportMs = 2000;
 
     explicit Qor_SocketTaru(QObject* parent = nullptr);
@@ -119,7 +119,9 @@ private:
     void limitSocketReads();
     void endHold();
     void reportLastingHold();
+    void reportStall();
     qint64 passedOn() const;
+    qint64 acknowledged() const;
     bool repliesWaiting() const;
     void logUnsent() const;
     void logFrameError(const quint8* packet, const Qor_RxBuffer::Frame& frame);
@@ -158,9 +160,11 @@ private:
     qint64 m_nQueued = 0;
     qint64 m_nReplyMark = 0;        // m_nQueued after the last reply to a server command
     bool m_bHeldForReplies = false; // the socket reads only what the system counts until the replies leave
-    QElapsedTimer m_holdClock;      // since the last reply left during the hold; invalid outside one
-    qint64 m_nHoldPassed = 0;       // bytes passed on to the system then
-    bool m_bHoldReported = false;
+    QElapsedTimer m_holdClock;      // since the server last took bytes during the hold; invalid outside one
+    qint64 m_nHoldAcked = 0;        // bytes it had acknowledged then
+    qint64 m_nStallAcked = -1;      // bytes it had acknowledged when the log last said it is not reading
+    // The longest a hold of this connection waited for the server to take bytes, up to HoldReportMs.
+    qint64 m_nLongestTakePauseMs = 0;
     char m_cLastRead = 0;     // the last byte taken from the socket
     bool m_bByteKept = false; // that byte went back into the socket: handled, skipped on the next read
     bool m_bPing = false;

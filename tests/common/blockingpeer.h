@@ -141,7 +141,7 @@ public:
         const QByteArray& commands, int nReadPerRound, int roundMs,
         const std::function<bool()>& stop = [] { return false; })
     {
-        while (m_end == End::Open && !stop() && sendAll(commands))
+        while (!m_bStop && m_end == End::Open && !stop() && sendAll(commands))
         {
             if (nReadPerRound > 0)
                 readSome(nReadPerRound);
@@ -160,11 +160,25 @@ public:
     // Ends its own sending side; reading goes on.
     void closeSending() { ::shutdown(m_conn, SHUT_WR); }
 
-    // An orderly close of the whole connection.
+    // Waits, reading nothing, until the client's close has come behind what it sent.
+    bool waitForClientClose()
+    {
+        return waitFor([this] { return ready(POLLRDHUP); });
+    }
+
+    // An orderly close of the whole connection; with bytes left unread the system answers with a reset.
     void closeConnection()
     {
         ::close(m_conn);
         m_conn = -1;
+    }
+
+    // A reset: the connection is dropped without the closing handshake.
+    void resetConnection()
+    {
+        const linger hard = {1, 0};
+        ::setsockopt(m_conn, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+        closeConnection();
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "wirepackets.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 class tst_ConnectionFlow : public QObject, public SendFlowHarness
@@ -33,6 +34,8 @@ private slots:
     void holdReportedWhileTheServerSends();
     void stopWhileTheServerReadsSlowly_data();
     void stopWhileTheServerReadsSlowly();
+    void stopAsTheServerEnds_data();
+    void stopAsTheServerEnds();
 
 private:
     // What a burst asks: state queries only, state queries with a version query now and then, or
@@ -42,6 +45,13 @@ private:
         StateOnly,
         Mixed,
         VersionOnly
+    };
+    // How a server ends the connection once the client has closed its side.
+    enum ServerEnd
+    {
+        ClosesInTurn,     // reads all, then closes
+        ResetsLater,      // reads all, then resets a while later
+        LeavesReplyUnread // closes with the client's last reply unread: its system answers with a reset
     };
     void buildBacklog();
     bool connectForBurst(bool bServerReads, int nSendBuffer);
@@ -218,13 +228,15 @@ void tst_ConnectionFlow::burstToAServerNotReading()
     const int count = 8000;
     QByteArray expected;
     m_server->send(burst(count, &expected));
-    // A slow machine may say first that no reply has left for a while: it is the bound that holds reading.
+    // The bound or the hold may find the stall first; it is said once, and it is the bound that holds
+    // reading.
     auto* client = m_window->findChild<Qor_SocketTaru*>();
     QVERIFY(runUntil([&] { return client->isSendQueueFull() && logCount(notReadingLine()) > 0; }, 30000));
     const int answered = m_written.size();
-    QTest::qWait(200);
+    runUntil([] { return false; }, Qor_SocketTaru::HoldReportMs + 500);
     QCOMPARE(m_written.size(), answered);
     QVERIFY(answered < count);
+    QCOMPARE(logCount(notReadingLine()), 1);
 
     m_server->readAgain();
     QVERIFY(runUntil([&] { return m_written.size() >= count; }, 60000));
@@ -232,6 +244,7 @@ void tst_ConnectionFlow::burstToAServerNotReading()
     const int largest = *std::max_element(m_written.cbegin(), m_written.cend());
     QVERIFY2(mostQueued <= Qor_SocketTaru::SendQueueLimit + largest, qPrintable(QString::number(mostQueued)));
     QCOMPARE(receivedReplies(), expected);
+    QCOMPARE(logCount(notReadingLine()), 1);
 }
 
 // The texts of the header packets the server got, once all that was written has come: 'A' for "*#A",
@@ -403,48 +416,89 @@ void tst_ConnectionFlow::burstBeforeTheServerReads()
 
 void tst_ConnectionFlow::holdReportedWhileTheServerSends_data()
 {
-    QTest::addColumn<int>("commandsPerRound");
+    QTest::addColumn<int>("burstFirst");       // commands sent at once before the rounds
+    QTest::addColumn<int>("commandsPerRound"); // commands sent each round
     QTest::addColumn<int>("roundMs");
     QTest::addColumn<int>("readPerRound"); // bytes the server reads a round; 0: it reads nothing
-    QTest::addColumn<bool>("said");
+    QTest::addColumn<int>("sendBuffer");   // the client's system send buffer
+    QTest::addColumn<int>("lines");        // 2: the server reads once after the first line, then no more
+    QTest::addColumn<bool>("untilBound");  // the replies reach the send queue's bound after the first line
     // About 15 KB of replies a second asked for, none read.
-    QTest::addRow("%s", "sends on and never reads: said once") << 1 << 50 << 0 << true;
+    QTest::addRow("%s", "sends on and never reads: said once")
+        << 0 << 1 << 50 << 0 << 16 * 1024 << 1 << false;
+    QTest::addRow("%s", "reads once between two stalls: said for each")
+        << 0 << 1 << 50 << 0 << 16 * 1024 << 2 << false;
+    // About 750 KB a second asked for, none read: the bound comes seconds after the hold's line.
+    QTest::addRow("%s", "asks on to the send queue's bound: said once")
+        << 0 << 5 << 5 << 0 << 16 * 1024 << 1 << true;
     // About 90 KB a second asked for and 40 KB read: replies wait, and leave all the while.
-    QTest::addRow("%s", "reads slowly but steadily: never said") << 12 << 100 << 4 * 1024 << false;
+    QTest::addRow("%s", "reads slowly but steadily: never said")
+        << 0 << 12 << 100 << 4 * 1024 << 16 * 1024 << 0 << false;
+    // The system passes nothing more on until a third of its large buffer is free, seconds at this pace,
+    // while the server takes 40 KB a second.
+    QTest::addRow("%s", "reads slowly behind a large send buffer: never said")
+        << 1500 << 0 << 100 << 4 * 1024 << 256 * 1024 << 0 << false;
+    // About 15 KB a second asked for and 10 KB read: the server's system opens its receive window again only
+    // once the whole of it is free, every 2.4 s or so, and acknowledges nothing in between.
+    QTest::addRow("%s", "asks faster than it reads a little at a time: never said")
+        << 0 << 2 << 100 << 1024 << 16 * 1024 << 0 << false;
 }
 
 // A server that goes on sending commands while the replies to the earlier ones wait: the log says it is not
-// reading once no reply has left for a while, whatever it sends meanwhile, and never while replies leave,
-// however slowly. Its commands are read and answered all along.
+// reading once it has taken none of them for a while, whatever it sends meanwhile, and never while it takes
+// them, however slowly. One stall is said once; a new one after the server read again is said again. Its
+// commands are read and answered all along.
 void tst_ConnectionFlow::holdReportedWhileTheServerSends()
 {
+    QFETCH(int, burstFirst);
     QFETCH(int, commandsPerRound);
     QFETCH(int, roundMs);
     QFETCH(int, readPerRound);
-    QFETCH(bool, said);
+    QFETCH(int, sendBuffer);
+    QFETCH(int, lines);
+    QFETCH(bool, untilBound);
     openFullTaru3();
     m_window->setWorkPage(0);
-    const QByteArray commands = wire::packet("*?A").repeated(commandsPerRound);
+    const QByteArray query = wire::packet("*?A");
+    std::atomic<bool> readOnce{false};
     BlockingPeer peer(
         [&](BlockingPeer& p)
         {
-            if (p.waitForGo())
+            if (!p.waitForGo() || !p.sendAll(query.repeated(burstFirst)))
+                return;
+            const QByteArray commands = query.repeated(commandsPerRound);
+            p.sendInRounds(commands, readPerRound, roundMs, [&] { return readOnce.load(); });
+            if (readOnce)
+            {
+                p.readSome(64 * 1024);
                 p.sendInRounds(commands, readPerRound, roundMs);
+            }
         });
-    QVERIFY(startAgainst(peer, 16 * 1024));
+    QVERIFY(startAgainst(peer, sendBuffer));
     QVERIFY(runUntil([&] { return clientSocket()->bytesToWrite() > 16 * 1024; }, 30000));
 
-    if (said)
-        QVERIFY(
-            runUntil([&] { return logCount(notReadingLine()) > 0; }, Qor_SocketTaru::HoldReportMs + 15000));
-    else
+    const auto saidWithin = [&](int n) {
+        return runUntil([&] { return logCount(notReadingLine()) >= n; },
+                        Qor_SocketTaru::HoldReportMs + 15000);
+    };
+    if (lines == 0)
         runUntil([] { return false; }, 3 * Qor_SocketTaru::HoldReportMs);
+    QVERIFY(lines == 0 || saidWithin(1));
+    if (lines == 2)
+    {
+        readOnce = true;
+        QVERIFY(saidWithin(2));
+    }
+    auto* client = m_window->findChild<Qor_SocketTaru*>();
+    if (untilBound)
+        QVERIFY(runUntil([&] { return client->isSendQueueFull(); }, 30000));
     const int answered = m_written.size();
     const int arrived = peer.received().size();
     runUntil([] { return false; }, Qor_SocketTaru::HoldReportMs + 500);
-    QCOMPARE(logCount(notReadingLine()), said ? 1 : 0);
-    QVERIFY(m_written.size() > answered);
-    QCOMPARE(peer.received().size() > arrived, !said);
+    QCOMPARE(logCount(notReadingLine()), lines);
+    // Past the bound the server's commands wait unread.
+    QCOMPARE(m_written.size() > answered, commandsPerRound > 0 && !untilBound);
+    QCOMPARE(peer.received().size() > arrived, lines == 0);
     QVERIFY(running());
 }
 
@@ -452,7 +506,8 @@ void tst_ConnectionFlow::stopWhileTheServerReadsSlowly_data()
 {
     QTest::addColumn<bool>("serverEndsFirst");
     QTest::addRow("%s", "the server closes once it has read all") << false;
-    // Nothing the client's side reports marks the last acknowledgement then: the close ends at its bound.
+    // The close ends at once when the server has acknowledged everything by then; only while
+    // acknowledgements are still out does it wait, up to its bound.
     QTest::addRow("%s", "the server ends its sending side first and reads on") << true;
 }
 
@@ -495,6 +550,66 @@ void tst_ConnectionFlow::stopWhileTheServerReadsSlowly()
     QVERIFY(runUntil([&] { return clientSocket()->state() == QAbstractSocket::UnconnectedState; },
                      2 * Qor_SocketTaru::StopFlushMs + 10000));
     QCOMPARE(logCount(cutLine()), 0);
+}
+
+void tst_ConnectionFlow::stopAsTheServerEnds_data()
+{
+    QTest::addColumn<int>("serverEnd");
+    QTest::addRow("%s", "the server closes in turn: ended at once") << int(ClosesInTurn);
+    QTest::addRow("%s", "the server resets after reading all") << int(ResetsLater);
+    QTest::addRow("%s", "the server closes on an unread reply") << int(LeavesReplyUnread);
+}
+
+// Stop once the server's command is answered: the close ends as the server ends its side, not at a bound,
+// and as every byte, the close included, reached the server's system, nothing is reported cut.
+void tst_ConnectionFlow::stopAsTheServerEnds()
+{
+    QFETCH(int, serverEnd);
+    openFullTaru3();
+    m_window->setWorkPage(0);
+    BlockingPeer peer(
+        [&](BlockingPeer& p)
+        {
+            if (!p.waitForGo() || !p.sendAll(wire::packet("*?V")))
+                return;
+            if (serverEnd == LeavesReplyUnread)
+            {
+                // Once its system has acknowledged the client's close: a delayed acknowledgement leaves
+                // within 200 ms.
+                if (!p.waitForClientClose())
+                    return;
+                p.pause(500);
+                p.closeConnection();
+                return;
+            }
+            p.readUntil(std::numeric_limits<int>::max());
+            if (p.end() != BlockingPeer::End::Closed)
+                return;
+            if (serverEnd == ResetsLater)
+            {
+                p.pause(Qor_SocketTaru::StopFlushMs / 2);
+                p.resetConnection();
+            }
+            else
+                p.closeConnection();
+        });
+    QVERIFY(startAgainst(peer, 16 * 1024));
+    // The greeting and the version reply.
+    QVERIFY(runUntil([&] { return m_written.size() >= 2; }, 10000));
+
+    QElapsedTimer clock;
+    clock.start();
+    startStop();
+    QVERIFY(runUntil([&] { return clientSocket()->state() == QAbstractSocket::UnconnectedState; },
+                     2 * Qor_SocketTaru::StopFlushMs + 10000));
+    const qint64 took = clock.elapsed();
+    QVERIFY(runUntil([&] { return peer.done(); }, 10000));
+    QVERIFY2(logCount(cutLine()) == 0, qPrintable(m_logLines.filter(cutLine()).join(QLatin1Char('|'))));
+    if (serverEnd == LeavesReplyUnread)
+        return;
+    QCOMPARE(peer.received().size(), writtenBytes());
+    if (serverEnd == ClosesInTurn)
+        QVERIFY2(took < Qor_SocketTaru::StopFlushMs / 3, qPrintable(QString::number(took)));
 }
 
 QTEST_MAIN(tst_ConnectionFlow)
