@@ -122,7 +122,6 @@ public:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
     BenchBackpressure bench;
     if (!bench.memoryAgainstAServerNotReading(replaySeconds(argc, argv)))
     {

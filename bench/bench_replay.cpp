@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -80,7 +79,6 @@ private:
 
 void BenchReplay::initTestCase()
 {
-    QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
     m_dir.reset(new TestWorkDir);
     QVERIFY(m_server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
     // The server reads and drops everything, as a server that keeps up would.

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QSettings>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>

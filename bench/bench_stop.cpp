@@ -103,7 +103,6 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QSettings(QStringLiteral("QOR"), QStringLiteral("QOR_Taru")).clear();
     bool ok = false;
     int rounds = argc > 1 ? QByteArray(argv[1]).toInt(&ok) : 0;
     if (!ok || rounds <= 0)

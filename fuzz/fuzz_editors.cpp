@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -100,7 +99,6 @@ public:
         // Removed at exit.
         static TestWorkDir dir;
         check(dir.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
         m_pWindow = new QOR_TARU_Emulator;
         QDir::setCurrent(previous);
 

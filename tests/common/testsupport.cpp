@@ -1,10 +1,35 @@
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
-TestWorkDir::TestWorkDir(bool withRunFiles)
-    : m_previous(QDir::currentPath())
+namespace
+{
+
+QString g_scratchSettingsHome;
+
+// Settings are looked up below XDG_CONFIG_HOME, read once at the first use of a settings store: the
+// application object is made before any.
+void useScratchSettingsStore()
+{
+    static QTemporaryDir store;
+    if (!store.isValid())
+        qFatal("no scratch folder for the settings store: %s", qPrintable(store.errorString()));
+    g_scratchSettingsHome = store.path();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(g_scratchSettingsHome));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(useScratchSettingsStore)
+
+QString scratchSettingsHome()
+{
+    return g_scratchSettingsHome;
+}
+
+TestWorkDir::TestWorkDir(bool withRunFiles) : m_previous(QDir::currentPath())
 {
     if (!m_dir.isValid())
         return;

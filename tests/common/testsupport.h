@@ -20,6 +20,12 @@ private:
     QString m_previous;
 };
 
+// Where this process keeps the program's settings (the window layout among them): a folder of its own,
+// made as the application object is made and removed at exit. Every test, benchmark and fuzz harness
+// built with this library gets it, whoever runs it and from wherever, so none reads or clears the user's
+// own store. Empty before the application object exists.
+QString scratchSettingsHome();
+
 // Path of a committed fixture below tests/.
 QString testSourcePath(const QString& relative);
 
