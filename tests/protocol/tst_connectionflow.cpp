@@ -439,7 +439,8 @@ void tst_ConnectionFlow::holdReportedWhileTheServerSends_data()
     QTest::addRow("%s", "reads slowly behind a large send buffer: never said")
         << 1500 << 0 << 100 << 4 * 1024 << 256 * 1024 << 0 << false;
     // About 15 KB a second asked for and 10 KB read: the server's system opens its receive window again only
-    // once the whole of it is free, every 2.4 s or so, and acknowledges nothing in between.
+    // once the whole of it is free, every 2.4 s or so, and acknowledges nothing in between; those pauses,
+    // once seen, are what a stall is measured against.
     QTest::addRow("%s", "asks faster than it reads a little at a time: never said")
         << 0 << 2 << 100 << 1024 << 16 * 1024 << 0 << false;
 }
