@@ -136,7 +136,7 @@ public:
     }
 
     // Sends the commands every roundMs and reads up to nReadPerRound bytes of what came after each round
-    // (none when 0), until the connection ends, a send fails or stop() holds.
+    // (none when 0), until the connection ends, a send fails, stop() holds or the peer is stopped.
     void sendInRounds(
         const QByteArray& commands, int nReadPerRound, int roundMs,
         const std::function<bool()>& stop = [] { return false; })
